@@ -39,8 +39,8 @@ void TCard::Setup() {
     Selected = false;
     const int suit = Suit >= 0 && Suit < 4 ? Suit : 0;
     const int value = Value >= 0 && Value < 13 ? Value : 0;
-    ShortName = QString(QChar::fromLatin1(ValueLetters[value])) +
-                QChar::fromLatin1(SuitLetters[suit]);
+    ShortName =
+        QString(QChar::fromLatin1(ValueLetters[value])) + QChar::fromLatin1(SuitLetters[suit]);
     LowPoints = value >= FS_TEN ? 10 : value + 1;
     HighPoints = value == FS_ACE ? 11 : LowPoints;
     if (CardSize == FS_LARGE)
@@ -87,9 +87,13 @@ void TCard::LoadBitmaps(const char *format, int width, int height) {
     ++LoadCount;
 }
 
-void TCard::LoadCardBitmaps() { LoadBitmaps("FSCARD%d", 72, 100); }
+void TCard::LoadCardBitmaps() {
+    LoadBitmaps("FSCARD%d", 72, 100);
+}
 
-void TCard::LoadSmallCardBitmaps() { LoadBitmaps("sFSCARD%d", 45, 63); }
+void TCard::LoadSmallCardBitmaps() {
+    LoadBitmaps("sFSCARD%d", 45, 63);
+}
 
 void TCard::FreeCardBitmaps() {
     delete CardImages;
@@ -112,6 +116,10 @@ void TCard::SetCardSize(_CardSize size) {
     LoadPileBitmaps();
 }
 
-int TCard::CardWidth() { return CardSize == FS_LARGE ? 72 : 45; }
+int TCard::CardWidth() {
+    return CardSize == FS_LARGE ? 72 : 45;
+}
 
-int TCard::CardHeight() { return CardSize == FS_LARGE ? 100 : 63; }
+int TCard::CardHeight() {
+    return CardSize == FS_LARGE ? 100 : 63;
+}

@@ -11,7 +11,9 @@ TCardPile::TCardPile(QObject *owner) {
     Randomize();
 }
 
-void TCardPile::AddCard(TCard *card) { Cards.append(card); }
+void TCardPile::AddCard(TCard *card) {
+    Cards.append(card);
+}
 
 void TCardPile::InsertCard(TCard *card, int index) {
     if (index == PILE_TOP) {
@@ -27,7 +29,9 @@ void TCardPile::InsertCard(TCard *card, int index) {
     Cards.insert(index, card);
 }
 
-int TCardPile::AddPile(const TCardPile &pile) { return InsertPile(pile, PILE_TOP); }
+int TCardPile::AddPile(const TCardPile &pile) {
+    return InsertPile(pile, PILE_TOP);
+}
 
 int TCardPile::InsertPile(const TCardPile &pile, int index) {
     // Copy first: the given pile may be this one.

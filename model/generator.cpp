@@ -12,7 +12,9 @@ void SeedGenerator(std::uint32_t seed) {
     HighWord = 0;
 }
 
-void Randomize() { SeedGenerator(static_cast<std::uint32_t>(desktop().clockSeconds())); }
+void Randomize() {
+    SeedGenerator(static_cast<std::uint32_t>(desktop().clockSeconds()));
+}
 
 int NextRand15() {
     LowWord = LowWord * 22695477u + 1u;

@@ -37,8 +37,8 @@ void TImageList::Draw(QPainter &painter, QPoint at, int index) const {
     }
     QPixmap &dark = blended[index];
     if (dark.isNull()) {
-        QImage image = images.at(index).toImage().convertToFormat(
-            QImage::Format_ARGB32_Premultiplied);
+        QImage image =
+            images.at(index).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QPainter blend(&image);
         blend.setCompositionMode(QPainter::CompositionMode_SourceAtop);
         QColor half = BlendColor;

@@ -13,4 +13,6 @@ Desktop &desktop() {
     return real;
 }
 
-void setDesktop(Desktop *replacement) { installed = replacement; }
+void setDesktop(Desktop *replacement) {
+    installed = replacement;
+}

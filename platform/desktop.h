@@ -11,8 +11,8 @@
 class QWidget;
 
 struct ScreenMetrics {
-    QSize size;       // the whole primary screen, in pixels
-    QRect workArea;   // the screen less panels and docks
+    QSize size;     // the whole primary screen, in pixels
+    QRect workArea; // the screen less panels and docks
     int pixelsPerInch = 96;
     int colorDepth = 32; // bits per pixel
 };

@@ -14,9 +14,13 @@
 #include <QThread>
 #include <QUrl>
 
-qint64 QtDesktop::clockSeconds() { return QDateTime::currentSecsSinceEpoch(); }
+qint64 QtDesktop::clockSeconds() {
+    return QDateTime::currentSecsSinceEpoch();
+}
 
-void QtDesktop::pause(int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }
+void QtDesktop::pause(int milliseconds) {
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
 
 bool QtDesktop::confirm(QWidget *parent, const QString &text) {
     return QMessageBox::question(parent, QStringLiteral("Confirm"), text,
@@ -43,11 +47,17 @@ ScreenMetrics QtDesktop::screen() {
     return metrics;
 }
 
-void QtDesktop::openUrl(const QString &url) { QDesktopServices::openUrl(QUrl(url)); }
+void QtDesktop::openUrl(const QString &url) {
+    QDesktopServices::openUrl(QUrl(url));
+}
 
-void QtDesktop::showHelp(QWidget *parent, int topic) { HelpViewer::show(parent, topic); }
+void QtDesktop::showHelp(QWidget *parent, int topic) {
+    HelpViewer::show(parent, topic);
+}
 
-void QtDesktop::playSound(const QString &name) { SoundBank::instance().play(name); }
+void QtDesktop::playSound(const QString &name) {
+    SoundBank::instance().play(name);
+}
 
 bool QtDesktop::chooseColor(QWidget *parent, QColor initial, QColor *chosen) {
     const QColor picked = QColorDialog::getColor(initial, parent);
@@ -61,5 +71,6 @@ QString QtDesktop::chooseFile(QWidget *parent, const QString &start, const QStri
     return QFileDialog::getOpenFileName(parent, QString(), start, filter);
 }
 
-VersionInfo QtDesktop::versionInfo() { return {QString::fromLatin1(kFileVersion),
-                                               QString::fromUtf8(kLegalCopyright)}; }
+VersionInfo QtDesktop::versionInfo() {
+    return {QString::fromLatin1(kFileVersion), QString::fromUtf8(kLegalCopyright)};
+}

@@ -5,7 +5,9 @@
 
 namespace {
 
-QString bitmapPath(const QString &name) { return QStringLiteral(":/bitmap/") + name.toUpper(); }
+QString bitmapPath(const QString &name) {
+    return QStringLiteral(":/bitmap/") + name.toUpper();
+}
 
 QHash<int, QString> readStringTable() {
     QHash<int, QString> table;
@@ -27,13 +29,19 @@ QHash<int, QString> readStringTable() {
 
 } // namespace
 
-QImage LoadBitmapResource(const QString &name) { return QImage(bitmapPath(name)); }
+QImage LoadBitmapResource(const QString &name) {
+    return QImage(bitmapPath(name));
+}
 
-bool HasBitmapResource(const QString &name) { return QFile::exists(bitmapPath(name)); }
+bool HasBitmapResource(const QString &name) {
+    return QFile::exists(bitmapPath(name));
+}
 
 QString LoadResourceString(int id) {
     static const QHash<int, QString> table = readStringTable();
     return table.value(id);
 }
 
-QString WaveResourcePath(const QString &name) { return QStringLiteral(":/wave/") + name.toUpper(); }
+QString WaveResourcePath(const QString &name) {
+    return QStringLiteral(":/wave/") + name.toUpper();
+}

@@ -8,7 +8,9 @@ FakeDesktop::FakeDesktop() {
     setDesktop(this);
 }
 
-FakeDesktop::~FakeDesktop() { setDesktop(nullptr); }
+FakeDesktop::~FakeDesktop() {
+    setDesktop(nullptr);
+}
 
 void FakeDesktop::pause(int milliseconds) {
     pausedMilliseconds += milliseconds;
@@ -24,7 +26,9 @@ void FakeDesktop::inform(QWidget *, const QString &caption, const QString &text)
     informations << caption + QLatin1Char('|') + text;
 }
 
-void FakeDesktop::showError(QWidget *, const QString &text) { errors << text; }
+void FakeDesktop::showError(QWidget *, const QString &text) {
+    errors << text;
+}
 
 bool FakeDesktop::chooseColor(QWidget *, QColor, QColor *chosen) {
     if (colorAccepted)

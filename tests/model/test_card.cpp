@@ -1,0 +1,177 @@
+#include "model/card.h"
+#include "model/imagelist.h"
+#include "model/pilemarks.h"
+
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+
+// What a card draws on a neutral background at (0, 0).
+QImage Drawn(const TCard &card) {
+    QImage image(72, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0, 128, 0));
+    QPainter painter(&image);
+    card.DrawCardOnCanvas(QPoint(0, 0), painter);
+    return image;
+}
+
+QImage Expected(const QPixmap &pixmap) {
+    QImage image(72, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0, 128, 0));
+    QPainter painter(&image);
+    painter.drawPixmap(0, 0, pixmap);
+    return image;
+}
+
+} // namespace
+
+class CardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void constructorsSetSuitRankNameAndFace_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("suit");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("faceUp");
+        QTest::newRow("king of hearts by number") << 51 << 3 << 12 << "KH" << false;
+        QTest::newRow("ace of spades by number") << 13 << 1 << 0 << "AS" << false;
+        QTest::newRow("ten of diamonds by number") << 35 << 2 << 9 << "TD" << false;
+        QTest::newRow("ace of clubs by number") << 0 << 0 << 0 << "AC" << false;
+    }
+
+    void constructorsSetSuitRankNameAndFace() {
+        QFETCH(int, number);
+        QFETCH(int, suit);
+        QFETCH(int, value);
+        QFETCH(QString, name);
+        QFETCH(bool, faceUp);
+        TCard card(number);
+        QCOMPARE(int(card.Suit), suit);
+        QCOMPARE(int(card.Value), value);
+        QCOMPARE(card.ShortName, name);
+        QCOMPARE(card.FaceUp, faceUp);
+        QCOMPARE(card.CardNumber, number);
+        QCOMPARE(card.Selected, false);
+    }
+
+    void theOtherConstructorsComputeTheNumber() {
+        const TCard plain;
+        QCOMPARE(plain.ShortName, QStringLiteral("AC"));
+        QCOMPARE(plain.FaceUp, false);
+        const TCard tenOfHearts(FS_HEARTS, FS_TEN, 1);
+        QCOMPARE(tenOfHearts.CardNumber, 48);
+        QCOMPARE(tenOfHearts.FaceUp, true);
+        QCOMPARE(tenOfHearts.ShortName, QStringLiteral("TH"));
+        const TCard queen(FS_SPADES, FS_QUEEN);
+        QCOMPARE(queen.CardNumber, 24);
+        QCOMPARE(queen.FaceUp, false);
+        QCOMPARE(TCard(FS_DIAMONDS, FS_NINE, 7).FaceUp, true); // any non-zero is face up
+    }
+
+    void pointsCountAcesLowAndHigh() {
+        const int low[13] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10};
+        const int high[13] = {11, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10};
+        for (int v = 0; v < 13; ++v) {
+            const TCard card(FS_CLUBS, static_cast<_CardValue>(v));
+            QCOMPARE(card.LowPoints, low[v]);
+            QCOMPARE(card.HighPoints, high[v]);
+        }
+    }
+
+    void colourIsCachedOnlyWhenAsked() {
+        TCard heart(FS_HEARTS, FS_TWO);
+        QCOMPARE(heart.Color, 0);
+        QCOMPARE(heart.GetCardColor(), 1);
+        QCOMPARE(heart.Color, 1);
+        TCard spade(FS_SPADES, FS_TWO);
+        QCOMPARE(spade.GetCardColor(), 0);
+        QCOMPARE(TCard(FS_DIAMONDS, FS_TWO).GetCardColor(), 1);
+    }
+
+    void flippingTwiceRestoresTheFace() {
+        TCard card(FS_CLUBS, FS_SIX, 1);
+        card.Flip();
+        QCOMPARE(card.FaceUp, false);
+        card.Flip();
+        QCOMPARE(card.FaceUp, true);
+    }
+
+    void aFaceUpCardDrawsItsOwnFace() {
+        const TCard card(FS_HEARTS, FS_TEN, 1);
+        QCOMPARE(Drawn(card), Expected(TCard::GetCardImageList()->Image(48)));
+        QVERIFY(Drawn(card) != Expected(TCard::GetCardImageList()->Image(47)));
+    }
+
+    void aFaceDownCardDrawsTheChosenBackWhateverItIs() {
+        TCard::SetBackIndex(1);
+        const TCard king(FS_HEARTS, FS_KING);
+        const TCard two(FS_CLUBS, FS_TWO);
+        const QImage back = Expected(TCard::GetBackImageList()->Image(1));
+        QCOMPARE(Drawn(king), back);
+        QCOMPARE(Drawn(two), back);
+        TCard::SetBackIndex(0);
+        QCOMPARE(Drawn(two), Expected(TCard::GetBackImageList()->Image(0)));
+    }
+
+    void aSelectedFaceIsDarkenedByHalf() {
+        TCard card(FS_CLUBS, FS_ACE, 1);
+        const QImage normal = Drawn(card);
+        card.Selected = true;
+        const QImage selected = Drawn(card);
+        // The white middle of the face turns mid grey; the table corner stays.
+        const QColor middle = selected.pixelColor(36, 50);
+        QVERIFY2(qAbs(middle.red() - normal.pixelColor(36, 50).red() / 2) <= 2,
+                 qPrintable(middle.name()));
+        QCOMPARE(selected.pixelColor(0, 0), normal.pixelColor(0, 0));
+    }
+
+    void imagesLoadOnceAndAgainAfterFreeing() {
+        const TCard first(FS_CLUBS, FS_ACE);
+        const int loads = TCard::ImageLoadCount();
+        const TCard second(FS_CLUBS, FS_TWO);
+        QCOMPARE(TCard::ImageLoadCount(), loads);
+        QCOMPARE(TCard::GetCardImageList()->Count(), 53);
+        QCOMPARE(TCard::GetBackImageList()->Count(), 3);
+        TCard::FreeCardBitmaps();
+        QCOMPARE(TCard::GetCardImageList(), nullptr);
+        QCOMPARE(PileBitmaps, nullptr);
+        const TCard third(FS_CLUBS, FS_THREE);
+        QCOMPARE(TCard::ImageLoadCount(), loads + 1);
+        QCOMPARE(TCard::GetCardImageList()->ImageSize(), QSize(72, 100));
+    }
+
+    void changingTheCardSizeSwapsTheSetsAndTheMarks() {
+        const TCard card(FS_CLUBS, FS_ACE);
+        LoadPileBitmaps();
+        const int loads = TCard::ImageLoadCount();
+        TCard::SetCardSize(FS_LARGE); // already large: nothing happens
+        QCOMPARE(TCard::ImageLoadCount(), loads);
+        TCard::SetCardSize(FS_SMALL);
+        QCOMPARE(TCard::GetCardSize(), FS_SMALL);
+        QCOMPARE(TCard::GetCardImageList()->ImageSize(), QSize(45, 63));
+        QVERIFY(PileBitmaps != nullptr);
+        QCOMPARE(PileBitmaps->ImageSize(), QSize(45, 63));
+        QCOMPARE(PileBitmaps->Count(), 5);
+        TCard::SetCardSize(FS_LARGE);
+        QCOMPARE(TCard::GetCardImageList()->ImageSize(), QSize(72, 100));
+        QCOMPARE(PileBitmaps->ImageSize(), QSize(72, 100));
+    }
+
+    void magentaBecomesTransparent() {
+        QImage image(4, 1, QImage::Format_RGB32);
+        image.setPixelColor(0, 0, QColor(255, 0, 255));
+        image.setPixelColor(1, 0, QColor(254, 0, 255));
+        image.setPixelColor(2, 0, QColor(255, 255, 255));
+        image.setPixelColor(3, 0, QColor(255, 0, 255));
+        const QImage masked = MaskedImage(image, QColor(255, 0, 255));
+        QCOMPARE(qAlpha(masked.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(masked.pixel(1, 0)), 255);
+        QCOMPARE(qAlpha(masked.pixel(2, 0)), 255);
+        QCOMPARE(qAlpha(masked.pixel(3, 0)), 0);
+    }
+};
+
+QTEST_MAIN(CardTest)
+#include "test_card.moc"
