@@ -4,6 +4,7 @@
 // interface, so tests can replace it with a fake and never block or sleep.
 
 #include <QColor>
+#include <QList>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -15,6 +16,7 @@ struct ScreenMetrics {
     QRect workArea; // the screen less panels and docks
     int pixelsPerInch = 96;
     int colorDepth = 32; // bits per pixel
+    QList<QRect> screens; // every screen's place on the desktop
 };
 
 struct VersionInfo {

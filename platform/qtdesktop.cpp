@@ -44,6 +44,8 @@ ScreenMetrics QtDesktop::screen() {
         metrics.pixelsPerInch = qRound(primary->logicalDotsPerInch());
         metrics.colorDepth = primary->depth();
     }
+    for (const QScreen *each : QGuiApplication::screens())
+        metrics.screens.append(each->geometry());
     return metrics;
 }
 

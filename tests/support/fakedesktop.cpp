@@ -5,6 +5,7 @@ FakeDesktop::FakeDesktop() {
     metrics.workArea = QRect(0, 0, 1024, 740);
     metrics.pixelsPerInch = 96;
     metrics.colorDepth = 32;
+    metrics.screens = {QRect(0, 0, 1024, 768)};
     setDesktop(this);
 }
 
