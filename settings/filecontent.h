@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+// The whole settings file as bytes, as it stands on disk.
+struct FileContent {
+    enum State {
+        Missing,    // no such file: reads give defaults, a write creates it
+        Read,       // bytes holds the file
+        Unreadable, // there, but not a file we can read: reads give defaults, writes are refused
+    };
+    State state = Missing;
+    std::string bytes;
+};
+
+// Larger files are not settings files; reading one would only stall the game.
+constexpr qint64 kMaxSettingsFileSize = 64 * 1024 * 1024;
+
+// Never blocks: a folder, a pipe or a device in the file's place is Unreadable.
+FileContent ReadFileContent(const QString &path);

@@ -1,0 +1,80 @@
+#include "settings/replacefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool WriteAll(int fd, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(fd, content.data(), content.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Makes the rename itself durable; a folder that cannot be synced is no
+// reason to report the write as failed, as the new file is already in place.
+void SyncFolder(const QByteArray &folder) {
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Fills the new file; on any failure the caller removes it.
+bool FillNewFile(int fd, std::string_view content, const struct stat *old) {
+    if (old) {
+        // The replacement keeps the old file's permissions and, where the
+        // process may set it, its owner, so its owner can still write it.
+        ::fchmod(fd, old->st_mode & 07777);
+        if ((old->st_uid != ::geteuid() || old->st_gid != ::getegid()) &&
+            ::fchown(fd, old->st_uid, old->st_gid) != 0) {
+            // Only a privileged process may give a file away; ours still serves.
+        }
+    } else {
+        ::fchmod(fd, 0644);
+    }
+    return WriteAll(fd, content) && ::fsync(fd) == 0;
+}
+
+} // namespace
+
+bool ReplaceFile(const QString &path, std::string_view content) {
+    const QFileInfo info(path);
+    const QString resolved = info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+    const QByteArray target = QFile::encodeName(resolved);
+    const QByteArray folder = QFile::encodeName(QFileInfo(resolved).absolutePath());
+
+    struct stat old {};
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    if (exists && (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 ||
+                   ::access(target.constData(), W_OK) != 0))
+        return false;
+    if (!exists && errno != ENOENT)
+        return false;
+
+    QByteArray temporary =
+        folder + "/." + QFile::encodeName(QFileInfo(resolved).fileName()) + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool filled = FillNewFile(fd, content, exists ? &old : nullptr);
+    const bool closed = ::close(fd) == 0;
+    if (!filled || !closed || ::rename(temporary.constData(), target.constData()) != 0) {
+        ::unlink(temporary.constData());
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+// Replaces the file at path with content, or leaves it exactly as it was.
+// The content goes to a new file in the same folder, reaches the disk, and
+// is then renamed over the old one, so a crash or power cut at any moment
+// leaves either the whole old file or the whole new one, never a torn one.
+// A symbolic link is followed, so the link itself stays in place.
+//
+// Refused (false) when the folder cannot take a new file, when something
+// other than a plain file is in the way, and when the existing file is
+// read-only: with no write permission for anyone it is left alone even when
+// the process could override that (as root can), as its owner asked.
+bool ReplaceFile(const QString &path, std::string_view content);
