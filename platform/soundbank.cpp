@@ -1,28 +1,75 @@
 #include "platform/soundbank.h"
 
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
+
+namespace {
+
+const QString kWaveFolder = QStringLiteral(":/wave/");
+
+bool DefaultOutputAvailable() {
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
+
+} // namespace
 
 SoundBank &SoundBank::instance() {
     static SoundBank bank;
     return bank;
 }
 
+SoundBank::SoundBank(std::function<bool()> outputAvailable)
+    : outputAvailable(outputAvailable ? std::move(outputAvailable) : DefaultOutputAvailable) {}
+
+SoundBank::~SoundBank() {
+    for (const QPointer<QSoundEffect> &each : std::as_const(effects))
+        delete each.data();
+}
+
 QSoundEffect *SoundBank::effect(const QString &name) {
-    auto found = effects.constFind(name);
-    if (found != effects.constEnd())
-        return *found;
-    auto *created = new QSoundEffect;
-    created->setSource(QUrl(QStringLiteral("qrc:/wave/%1").arg(name)));
-    created->setLoopCount(1);
-    effects.insert(name, created);
-    return created;
+    QPointer<QSoundEffect> &slot = effects[name];
+    // An effect that failed (its device went away, say) is loaded afresh.
+    if (slot && slot->status() == QSoundEffect::Error) {
+        delete slot.data();
+        slot = nullptr;
+    }
+    if (!slot) {
+        auto *created = new QSoundEffect(QCoreApplication::instance());
+        created->setLoopCount(1);
+        created->setSource(QUrl(QStringLiteral("qrc") + kWaveFolder + name));
+        slot = created;
+    }
+    return slot;
 }
 
 void SoundBank::play(const QString &name) {
+    // Without an application object there is no event loop to play in.
+    if (!QCoreApplication::instance() || !QFile::exists(kWaveFolder + name) || !outputAvailable())
+        return;
     QSoundEffect *next = effect(name);
     if (playing && playing != next)
         playing->stop();
+    next->stop(); // the same effect again starts from the beginning
     next->play();
     playing = next;
+}
+
+void SoundBank::preload() {
+    if (!QCoreApplication::instance() || !outputAvailable())
+        return;
+    const QStringList names = QDir(kWaveFolder).entryList(QDir::Files);
+    for (const QString &name : names)
+        effect(name);
+}
+
+int SoundBank::loadedCount() const {
+    int count = 0;
+    for (const QPointer<QSoundEffect> &each : effects)
+        count += each ? 1 : 0;
+    return count;
 }
