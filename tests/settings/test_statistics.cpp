@@ -1,0 +1,99 @@
+#include "settings/gamedata.h"
+
+#include "../support/fakedesktop.h"
+#include "../support/settingsfolder.h"
+
+#include <QtTest>
+
+#include <climits>
+
+class StatisticsTest : public QObject {
+    Q_OBJECT
+    FakeDesktop fake;
+    SettingsFolder *folder = nullptr;
+
+private slots:
+    void init() {
+        folder = new SettingsFolder;
+        folder->write("[Main]\nInit=1\n");
+        OpenSettingsIn(folder->path());
+        StatGames = StatWins = StatScore = -99; // LoadStatistics must set every one
+    }
+
+    void cleanup() {
+        CloseSettings();
+        delete folder;
+    }
+
+    void aWinThenAHandOf51AreCountedAndSavedInOrder() {
+        LoadStatistics();
+        QCOMPARE(StatGames, 0);
+        QCOMPARE(StatWins, 0);
+        QCOMPARE(StatScore, 0);
+        RecordHandResult(52);
+        SaveStatistics();
+        QCOMPARE(folder->read(),
+                 QByteArray("[Main]\nInit=1\n\n[Stats]\nGames=1\nWins=1\nScore=52\n"));
+        RecordHandResult(51);
+        SaveStatistics();
+        QCOMPARE(folder->read(),
+                 QByteArray("[Main]\nInit=1\n\n[Stats]\nGames=2\nWins=1\nScore=103\n"));
+        StatGames = StatWins = StatScore = 0;
+        LoadStatistics();
+        QCOMPARE(StatGames, 2);
+        QCOMPARE(StatWins, 1);
+        QCOMPARE(StatScore, 103);
+    }
+
+    void onlyFiftyTwoIsAWin_data() {
+        QTest::addColumn<int>("score");
+        QTest::addColumn<int>("wins");
+        QTest::newRow("52") << 52 << 1;
+        QTest::newRow("51") << 51 << 0;
+        QTest::newRow("0") << 0 << 0;
+        QTest::newRow("53") << 53 << 0;
+    }
+
+    void onlyFiftyTwoIsAWin() {
+        QFETCH(int, score);
+        QFETCH(int, wins);
+        LoadStatistics();
+        RecordHandResult(score);
+        QCOMPARE(StatGames, 1);
+        QCOMPARE(StatWins, wins);
+        QCOMPARE(StatScore, score);
+    }
+
+    void unreadableCountsLoadAsZero() {
+        folder->write("[Stats]\nGames=lots\nWins=99999999999\n");
+        LoadStatistics();
+        QCOMPARE(StatGames, 0);
+        QCOMPARE(StatWins, 0);
+        QCOMPARE(StatScore, 0);
+    }
+
+    void countsStopAtTheLargestValueInsteadOfTurningNegative() {
+        folder->write("[Stats]\nGames=2147483647\nWins=2147483647\nScore=2147483600\n");
+        LoadStatistics();
+        RecordHandResult(52);
+        QCOMPARE(StatGames, INT_MAX);
+        QCOMPARE(StatWins, INT_MAX);
+        QCOMPARE(StatScore, INT_MAX);
+    }
+
+    void aRefusedSaveKeepsTheFileAndTheCounts() {
+        folder->write("[Stats]\nGames=4\n");
+        QVERIFY(QFile::setPermissions(folder->filePath(), QFile::ReadOwner));
+        LoadStatistics();
+        RecordHandResult(52);
+        QVERIFY_THROWS_EXCEPTION(TSettingsError, SaveStatistics());
+        QCOMPARE(folder->read(), QByteArray("[Stats]\nGames=4\n"));
+        QCOMPARE(StatGames, 5);
+        QVERIFY(QFile::setPermissions(folder->filePath(), QFile::ReadOwner | QFile::WriteOwner));
+        SaveStatistics(); // the next save after the obstacle is gone records them
+        QCOMPARE(folder->read(), QByteArray("[Stats]\nGames=5\nWins=1\nScore=52\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(StatisticsTest)
+#include "test_statistics.moc"
