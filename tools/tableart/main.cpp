@@ -1,0 +1,52 @@
+#include "appicon.h"
+#include "contactsheet.h"
+#include "dithermasks.h"
+#include "helppreview.h"
+#include "menuicons.h"
+#include "toolbarglyphs.h"
+#include "wallpapers.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTextStream>
+
+namespace {
+
+int Usage() {
+    QTextStream(stderr) << "usage: tableart OUTDIR\n"
+                           "       tableart --sheet BITMAPDIR OUT.png\n"
+                           "       tableart --help-preview HTML OUT.png\n";
+    return 2;
+}
+
+int Save(const QImage &image, const QString &path) {
+    if (image.isNull() || !image.save(path)) {
+        QTextStream(stderr) << "cannot write " << path << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int WriteArt(const QString &folder) {
+    QDir().mkpath(folder);
+    ArtList art = Wallpapers();
+    art << DitherMasks() << AppIcons() << MenuIcons() << ToolbarGlyphs();
+    for (const NamedArt &item : art)
+        if (Save(item.image, QDir(folder).filePath(item.name + QStringLiteral(".png"))) != 0)
+            return 1;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QGuiApplication application(argc, argv); // fonts for the previews
+    const QStringList arguments = application.arguments().mid(1);
+    if (arguments.size() == 1)
+        return WriteArt(arguments[0]);
+    if (arguments.size() == 3 && arguments[0] == QLatin1String("--sheet"))
+        return Save(ContactSheet(arguments[1]), arguments[2]);
+    if (arguments.size() == 3 && arguments[0] == QLatin1String("--help-preview"))
+        return Save(HelpPreview(arguments[1]), arguments[2]);
+    return Usage();
+}
