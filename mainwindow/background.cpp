@@ -1,0 +1,75 @@
+#include "mainwindow/mainform.h"
+
+#include "mainwindow/clientarea.h"
+#include "mainwindow/colorword.h"
+#include "mainwindow/gradient.h"
+#include "mainwindow/tiling.h"
+#include "resources/resourcestore.h"
+#include "settings/gamedata.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+
+void TMainForm::LoadBackground() {
+    if (!TableBitmap)
+        return;
+    const int type = ReadSettingInt("Options", "BackgroundType", 0);
+    if (type == 1) {
+        int number = ReadSettingInt("Options", "ImageNum", 0);
+        // Numbers without a wallpaper fall back to the first one.
+        if (number > 7 || number < 0)
+            number = 0;
+        TileImage(*TableBitmap, LoadBitmapResource(QStringLiteral("WALLBMP%1").arg(100 + number)));
+    } else if (type == 2) {
+        const QString file = ReadSettingString("Options", "Bitmap", QString());
+        QImage picture;
+        if (!file.isEmpty() && QFileInfo(file).isFile())
+            picture.load(file);
+        // A missing or unreadable file shows the built-in tile.
+        if (picture.isNull())
+            picture = imgWallpaper->pixmap().toImage();
+        TileImage(*TableBitmap, picture);
+    } else if (type == 3) {
+        const QColor start = ColorFromWord(ReadSettingInt("Options", "GradientStart", 0xFF0000));
+        const QColor end = ColorFromWord(ReadSettingInt("Options", "GradientEnd", 0x800000));
+        const bool quality = ReadSettingBool("Options", "GradientQuality", true);
+        const int direction = ReadSettingInt("Options", "GradientDir", 0);
+        QPainter painter(TableBitmap);
+        const TGradientRect rect{0, 0, TableBitmap->width(), TableBitmap->height()};
+        if (direction == 0)
+            PaintHorizontalGradient(painter, start, end, rect, quality ? 16 : 32, quality);
+        else
+            PaintVerticalGradient(painter, start, end, rect, quality ? 16 : 32, quality);
+    }
+}
+
+void TMainForm::ApplyBackgroundMode() {
+    const bool solid = ReadSettingInt("Options", "BackgroundType", 0) == 0;
+    for (TCardPileView *view : TablePileViews()) {
+        if (solid) {
+            view->BackgroundMode = FS_NORMAL;
+        } else {
+            view->BackgroundBitmap = TableBitmap;
+            view->BackgroundMode = FS_BITMAP;
+        }
+    }
+}
+
+void TMainForm::FormPaint(QPainter &canvas, const QRect &exposed) {
+    const bool solid = ReadSettingInt("Options", "BackgroundType", 0) == 0;
+    Bevel1->setVisible(solid);
+    if (!solid && TableBitmap)
+        canvas.drawImage(exposed, *TableBitmap, exposed);
+}
+
+void TMainForm::SetWindowColor(const QColor &color) {
+    QPalette palette = Client->palette();
+    palette.setColor(QPalette::Window, color);
+    Client->setPalette(palette);
+}
+
+QColor TMainForm::WindowColor() const {
+    return Client->palette().color(QPalette::Window);
+}

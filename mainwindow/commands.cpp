@@ -1,0 +1,75 @@
+#include "mainwindow/mainform.h"
+
+#include "dialogs/aboutform.h"
+#include "dialogs/optionsdialog.h"
+#include "dialogs/selecthandform.h"
+#include "mainwindow/clientarea.h"
+#include "mainwindow/colorword.h"
+#include "platform/desktop.h"
+#include "platform/guarded.h"
+#include "platform/version.h"
+#include "settings/gamedata.h"
+
+void TMainForm::mnuGameNewHandClick() {
+    RunGuarded(this, [this] { StartHand(-2); });
+}
+
+void TMainForm::mnuGameRedealHandClick() {
+    RunGuarded(this, [this] { StartHand(-1); });
+}
+
+void TMainForm::mnuGameSelectHandClick() {
+    RunGuarded(this, [this] {
+        TSelectHandForm &dialog = TSelectHandForm::Instance(this);
+        dialog.Tag = handNumber;
+        dialog.exec();
+        if (dialog.Tag != -1)
+            StartHand(dialog.Tag);
+    });
+}
+
+void TMainForm::mnuGameOptionsClick() {
+    RunGuarded(this, [this] {
+        TOptionsDialogForm::Instance(this).exec();
+        LoadBackground();
+        SetWindowColor(ColorFromWord(ReadSettingInt("Options", "BGColor", 6729762)));
+        if (OptionsChanged) {
+            ApplyBackgroundMode();
+            ApplyLayoutOptions();
+            Client->update();
+        }
+    });
+}
+
+void TMainForm::mnuGameExitClick() {
+    close();
+}
+
+void TMainForm::mnuHelpContentsClick() {
+    desktop().showHelp(this, 0);
+}
+
+void TMainForm::mnuHelpHowToPlayClick() {
+    desktop().showHelp(this, 120);
+}
+
+void TMainForm::mnuHelpVisitClick() {
+    desktop().openUrl(QString::fromLatin1(kHomePageUrl));
+}
+
+void TMainForm::mnuHelpAboutClick() {
+    RunGuarded(this, [this] {
+        TAboutForm about(this);
+        about.exec();
+    });
+}
+
+void TMainForm::mnuShuffleIncClick() {
+    ++shufflesLeft;
+    ShowShufflesLeft();
+}
+
+void TMainForm::mnuDrawsIncClick() {
+    ++drawsLeft;
+    ShowDrawsLeft();
+}

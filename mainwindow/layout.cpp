@@ -1,0 +1,85 @@
+#include "mainwindow/mainform.h"
+
+#include "mainwindow/clientarea.h"
+#include "mainwindow/statuspanels.h"
+#include "platform/desktop.h"
+#include "settings/gamedata.h"
+
+#include <QToolBar>
+
+namespace {
+
+// The window heights below were set for a frame whose caption, menu bar and
+// borders took 47 pixels (the 584-pixel window around its 537-pixel client
+// area). Here the window manager draws the frame and the menu bar sits above
+// the client area, so the client area keeps the height that frame left it.
+constexpr int FormChromeHeight = 47;
+
+int OuterHeight(bool statusBar, bool compress) {
+    if (statusBar)
+        return compress ? 536 : 576;
+    return compress ? 516 : 556;
+}
+
+} // namespace
+
+void TMainForm::FormResize() {
+    if (!StatusBar || !PileViews[21] || !deck)
+        return; // still being built
+    const int clientHeight = Client->height();
+    const int H = clientHeight - Toolbar->height() -
+                  (StatusBar->isVisibleTo(Client) ? StatusBar->height() : 0);
+    const int G = (H - 4 * PileViews[0]->height()) / 5;
+    int top = Toolbar->height() + G;
+    for (int row = 0; row < 4; ++row) {
+        const int first = row * 5;
+        const int last = row == 3 ? 17 : first + 4;
+        for (int i = first; i <= last; ++i)
+            PileViews[i]->move(PileViews[i]->x(), top);
+        PileViews[18 + row]->move(PileViews[18 + row]->x(), top);
+        if (row == 3)
+            deck->move(deck->x(), top);
+        top += PileViews[first]->height() + G;
+    }
+    StatusBar->move(0, clientHeight - StatusBar->height());
+}
+
+void TMainForm::ApplyLayoutOptions() {
+    const bool statusBar = ReadSettingBool("Options", "ShowStatusBar", true);
+    StatusBar->setVisible(statusBar);
+    const bool compress = ReadSettingBool("Options", "CompressLayout", false);
+    Client->setFixedHeight(OuterHeight(statusBar, compress) - FormChromeHeight);
+    FormResize();
+}
+
+void TMainForm::LoadWindowPlacement(const QString &section, int &height, int &width, int &top,
+                                    int &left, int &state) {
+    const QSize screen = desktop().screen().size;
+    height = ReadSettingInt(section, "Height", height);
+    width = ReadSettingInt(section, "Width", width);
+    top = ReadSettingInt(section, "Top", (screen.height() - height) / 2);
+    left = ReadSettingInt(section, "Left", (screen.width() - width) / 2);
+    state = ReadSettingInt(section, "State", 0);
+    // A place on a screen that has since gone would leave the window out of
+    // reach; it is centred as on a first run instead. A window only partly
+    // off the screen stays where it was.
+    const QRect frame(left, top, width, height);
+    bool onAScreen = false;
+    for (const QRect &each : desktop().screen().screens)
+        onAScreen = onAScreen || each.intersects(frame);
+    if (!onAScreen) {
+        top = (screen.height() - height) / 2;
+        left = (screen.width() - width) / 2;
+    }
+}
+
+void TMainForm::SaveWindowPlacement(const QString &section, int left, int state, int height,
+                                    int width, int top) {
+    WriteSettingInt(section, "State", state);
+    if (state != 0)
+        return;
+    WriteSettingInt(section, "Height", height);
+    WriteSettingInt(section, "Width", width);
+    WriteSettingInt(section, "Top", top);
+    WriteSettingInt(section, "Left", left);
+}

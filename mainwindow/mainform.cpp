@@ -1,0 +1,163 @@
+#include "mainwindow/mainform.h"
+
+#include "mainwindow/clientarea.h"
+#include "mainwindow/colorword.h"
+#include "mainwindow/statuspanels.h"
+#include "platform/desktop.h"
+#include "platform/guarded.h"
+#include "platform/soundbank.h"
+#include "resources/resourcestore.h"
+#include "settings/gamedata.h"
+#include "sound/sound.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QTimer>
+
+namespace {
+const QString Title = QStringLiteral("Corvale");
+} // namespace
+
+TMainForm::TMainForm(QWidget *parent, const QString &settingsFolder) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("MainForm"));
+    // A single fixed border with minimize and close buttons, no maximize.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    CreateClientArea();
+    CreatePileViews();
+    CreateMenus();
+    CreateToolbar();
+    CreateCheatMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    FormCreate(settingsFolder);
+}
+
+TMainForm::~TMainForm() {
+    // The cards still on the table belong to nobody else once the window goes.
+    for (TCardPileView *view : TablePileViews())
+        view->CardPile->Empty(true);
+    delete PeekPileView;
+    delete TableBitmap;
+}
+
+void TMainForm::FormCreate(const QString &settingsFolder) {
+    QApplication::setApplicationName(Title);
+    QApplication::setApplicationDisplayName(Title);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(LoadBitmapResource("CORVALE_ICON"))));
+    setWindowTitle(Title);
+    mnuHelpVisit->setText(QStringLiteral("Visit Deckhouse on the Web"));
+    // The help document is found beside the program when it is shown.
+    const int dpi = desktop().screen().pixelsPerInch;
+    minimumTrack = dpi == 96 ? QSize(540, 407) : QSize(628, 444);
+    setMinimumSize(minimumTrack);
+    RunGuarded(this, [&] {
+        if (settingsFolder.isEmpty())
+            OpenSettings();
+        else
+            OpenSettingsIn(settingsFolder);
+        InitSound();
+    });
+    for (int i = 0; i < 4; ++i)
+        PileViews[18 + i]->Tag = i;
+    TCard::SetBackIndex(1);
+}
+
+QList<TCardPileView *> TMainForm::TablePileViews() const {
+    QList<TCardPileView *> views{deck};
+    for (TCardPileView *view : PileViews)
+        views.append(view);
+    return views;
+}
+
+void TMainForm::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    if (shown)
+        return;
+    shown = true;
+    FormShow();
+    // The first activation follows the first showing; later activations
+    // (a dialog closing, another program giving focus back) deal nothing.
+    QTimer::singleShot(0, this, [this] {
+        if (activated)
+            return;
+        activated = true;
+        FormActivate();
+    });
+}
+
+void TMainForm::FormShow() {
+    RunGuarded(this, [this] {
+        int height = 584, width = 700, top = 0, left = 0, state = 0;
+        LoadWindowPlacement(QStringLiteral("Main"), height, width, top, left, state);
+        move(left, top);
+        if (state == 0)
+            setWindowState(Qt::WindowNoState);
+        else if (state == 1)
+            setWindowState(Qt::WindowMinimized);
+        ApplyLayoutOptions();
+    });
+    RunGuarded(this, [this] {
+        const bool solid = ReadSettingInt("Options", "BackgroundType", 0) == 0;
+        SetWindowColor(
+            ColorFromWord(solid ? ReadSettingInt("Options", "BGColor", 6729762) : clBtnFace));
+        TableBitmap = new QImage(desktop().screen().size, QImage::Format_RGB32);
+        TableBitmap->fill(WindowColor());
+        LoadBackground();
+        ApplyBackgroundMode();
+    });
+    RunGuarded(this, [] { LoadStatistics(); });
+    PeekPileView = new TCardPileView(nullptr);
+    // Sounds load after the first frame, which must not wait for them.
+    QTimer::singleShot(0, [] { SoundBank::instance().preload(); });
+}
+
+void TMainForm::FormActivate() {
+    mnuGameNewHandClick();
+}
+
+bool TMainForm::FormCloseQuery() {
+    bool answer = true;
+    RunGuarded(this, [&] {
+        if (movesMade > 0 && ReadSettingBool("Options", "ConfirmationsEnabled", true) && !handWon)
+            answer = desktop().confirm(
+                this,
+                QStringLiteral("Are you sure you want to abandon this hand and exit this game?"));
+    });
+    return answer;
+}
+
+void TMainForm::FormClose() {
+    for (TCardPileView *view : TablePileViews())
+        view->BackgroundBitmap = nullptr;
+    delete TableBitmap;
+    TableBitmap = nullptr;
+    delete PeekPileView;
+    PeekPileView = nullptr;
+    // Each step on its own, so a refused write never costs the others.
+    if (movesMade > 0)
+        RunGuarded(this, [this] {
+            RecordHandResult(score);
+            SaveStatistics();
+        });
+    RunGuarded(this, [this] {
+        const QRect frame = frameGeometry();
+        const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+        SaveWindowPlacement(QStringLiteral("Main"), frame.x(), state, frame.height(), frame.width(),
+                            frame.y());
+    });
+    RunGuarded(this, [] { CloseSettings(); });
+    TCard::FreeCardBitmaps();
+}
+
+void TMainForm::closeEvent(QCloseEvent *event) {
+    if (closing || !FormCloseQuery()) {
+        event->setAccepted(closing);
+        return;
+    }
+    closing = true;
+    FormClose();
+    event->accept();
+}

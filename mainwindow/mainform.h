@@ -1,0 +1,150 @@
+#pragma once
+
+#include "pileview/cardpileview.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QToolBar;
+class QToolButton;
+class TClientArea;
+class TStatusPanels;
+
+// The game's main window: the table of pile views with its menus, toolbar
+// and status bar. It also hosts the game engine, whose operations live in
+// their own files by concern.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The settings file lives beside the program; tests name another folder.
+    explicit TMainForm(QWidget *parent = nullptr, const QString &settingsFolder = QString());
+    ~TMainForm() override;
+
+    // The client area (everything below the menu bar) and its children.
+    TClientArea *Client = nullptr;
+    QFrame *Bevel1 = nullptr;
+    QToolBar *Toolbar = nullptr;
+    QToolButton *btnNewHand = nullptr;
+    QToolButton *btnOptions = nullptr;
+    QToolButton *btnShuffle = nullptr;
+    TStatusPanels *StatusBar = nullptr;
+    QLabel *Image1 = nullptr;       // the invisible cheat spot
+    QLabel *imgWallpaper = nullptr; // never shown; holds the fallback tile
+    QMenu *PopupMenu1 = nullptr;
+
+    QMenu *mnuGame = nullptr;
+    QAction *mnuGameNewHand = nullptr;
+    QAction *mnuGameRedealHand = nullptr;
+    QAction *mnuGameSelectHand = nullptr;
+    QAction *mnuGameShuffle = nullptr;
+    QAction *mnuGameOptions = nullptr;
+    QAction *mnuGameStatistics = nullptr;
+    QAction *mnuGamePlayerName = nullptr;
+    QAction *mnuGameExit = nullptr;
+    QMenu *mnuHelp = nullptr;
+    QAction *mnuHelpContents = nullptr;
+    QAction *mnuHelpHowToPlay = nullptr;
+    QAction *mnuHelpVisit = nullptr;
+    QAction *mnuHelpAbout = nullptr;
+    QAction *CheatMenu1 = nullptr;
+    QAction *mnuShuffleInc = nullptr;
+    QAction *mnuDrawsInc = nullptr;
+
+    // CardPileView1 ... CardPileView22: fans 0-17 in reading order, then the foundations.
+    std::array<TCardPileView *, 22> PileViews{};
+    TCardPileView *deck = nullptr; // DeckPileView
+    TCardPileView *PeekPileView = nullptr;
+    QImage *TableBitmap = nullptr;
+    int Tag = 0;
+
+    // The hand being played.
+    std::int32_t handNumber = 0;
+    std::int32_t movesMade = 0;
+    std::int32_t score = 0;
+    std::int32_t shufflesLeft = 0;
+    std::int32_t drawsLeft = 0;
+    bool handWon = false;
+
+    // Window life.
+    void FormShow();
+    void FormActivate();
+    bool FormCloseQuery();
+    void FormClose();
+
+    // Status bar.
+    void ShowScore();
+    void ShowShufflesLeft();
+    void ShowDrawsLeft();
+
+    // Layout and placement.
+    void FormResize();
+    void ApplyLayoutOptions();
+    void LoadWindowPlacement(const QString &section, int &height, int &width, int &top, int &left,
+                             int &state);
+    void SaveWindowPlacement(const QString &section, int left, int state, int height, int width,
+                             int top);
+    QSize MinimumTrackSize() const { return minimumTrack; }
+
+    // Table background.
+    void LoadBackground();
+    void ApplyBackgroundMode();
+    void FormPaint(QPainter &canvas, const QRect &exposed);
+    void SetWindowColor(const QColor &color);
+    QColor WindowColor() const;
+
+    // Hand state and deal.
+    void StartHand(int dealType);
+    void Deal(int dealType);
+    void ResetHandState();
+
+    // Moves and the end of a hand.
+    static constexpr int NO_DESTINATION = 25;
+    int FindDestination(const TCard *card) const;
+    void MoveToTableau(int fromFan, int toFan);
+    void MoveToFoundation(int fromFan, int foundation);
+    void AutoMoveToFoundations();
+    void CheckForWin();
+    void RecordHandStatistics();
+
+public slots:
+    void mnuGameNewHandClick();
+    void mnuGameRedealHandClick();
+    void mnuGameSelectHandClick();
+    void DeckClick();
+    void mnuGameOptionsClick();
+    void mnuGameExitClick();
+    void mnuHelpContentsClick();
+    void mnuHelpHowToPlayClick();
+    void mnuHelpVisitClick();
+    void mnuHelpAboutClick();
+    void mnuShuffleIncClick();
+    void mnuDrawsIncClick();
+    void TableauClick(TCardPileView *sender);
+    void FoundationClick(TCardPileView *sender);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate(const QString &settingsFolder);
+    void CreateClientArea();
+    void CreatePileViews();
+    void CreateMenus();
+    void CreateToolbar();
+    void CreateCheatMenu();
+    TCardPileView *CreatePileView(const QString &name, QRect place);
+    QList<TCardPileView *> TablePileViews() const;
+
+    QSize minimumTrack;
+    bool shown = false;
+    bool activated = false;
+    bool closing = false;
+};

@@ -1,0 +1,148 @@
+#include "mainformfixture.h"
+#include "mainwindow/clientarea.h"
+#include "mainwindow/colorword.h"
+#include "resources/resourcestore.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QtTest>
+
+namespace {
+
+// True when the picture is the tile repeated from (0, 0), checked on a grid.
+bool IsTiledWith(const QImage &picture, const QImage &tile) {
+    const QImage t = tile.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); y += 37)
+        for (int x = 0; x < picture.width(); x += 41)
+            if (picture.pixel(x, y) != t.pixel(x % t.width(), y % t.height()))
+                return false;
+    return true;
+}
+
+QByteArray Options(const QByteArray &lines) {
+    return "[Main]\nInit=1\n[Options]\n" + lines;
+}
+
+} // namespace
+
+class MainFormBackgroundTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aSolidTableShowsItsColourAndTheRule() {
+        MainFormFixture f;
+        f.WriteIni(Options("BackgroundType=0\nBGColor=255\n"));
+        TMainForm &form = f.Show();
+        QCOMPARE(form.WindowColor(), QColor(255, 0, 0));
+        QCOMPARE(form.deck->palette().color(QPalette::Window), QColor(255, 0, 0));
+        for (TCardPileView *view : form.PileViews)
+            QCOMPARE(view->BackgroundMode, FS_NORMAL);
+        form.Client->grab();
+        QVERIFY(form.Bevel1->isVisible());
+        QCOMPARE(form.TableBitmap->size(), QSize(1024, 768));
+    }
+
+    void wallpapersAreTiledFromTheTopLeft_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("shown");
+        for (int i = 0; i < 8; ++i)
+            QTest::addRow("wallpaper %d", i) << i << i;
+        QTest::newRow("beyond the last") << 8 << 0;
+        QTest::newRow("negative") << -1 << 0;
+    }
+
+    void wallpapersAreTiledFromTheTopLeft() {
+        QFETCH(int, number);
+        QFETCH(int, shown);
+        MainFormFixture f;
+        f.WriteIni(Options("BackgroundType=1\nImageNum=" + QByteArray::number(number) + "\n"));
+        TMainForm &form = f.Show();
+        const QImage tile = LoadBitmapResource(QStringLiteral("WALLBMP%1").arg(100 + shown));
+        QVERIFY(!tile.isNull());
+        QVERIFY(IsTiledWith(*form.TableBitmap, tile));
+        QVERIFY(f.fake.errors.isEmpty());
+        for (TCardPileView *view : form.PileViews) {
+            QCOMPARE(view->BackgroundMode, FS_BITMAP);
+            QCOMPARE(view->BackgroundBitmap, form.TableBitmap);
+        }
+        QCOMPARE(form.deck->BackgroundBitmap, form.TableBitmap);
+        QCOMPARE(form.WindowColor(), ColorFromWord(clBtnFace));
+    }
+
+    void aBitmapFileIsTiledAndAMissingOneFallsBack_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a picture") << "picture";
+        QTest::newRow("no name") << "empty";
+        QTest::newRow("no such file") << "missing";
+        QTest::newRow("not a picture") << "garbage";
+        QTest::newRow("a folder") << "folder";
+    }
+
+    void aBitmapFileIsTiledAndAMissingOneFallsBack() {
+        QFETCH(QString, kind);
+        MainFormFixture f;
+        QImage picture(33, 21, QImage::Format_RGB32);
+        for (int y = 0; y < 21; ++y)
+            for (int x = 0; x < 33; ++x)
+                picture.setPixelColor(x, y, QColor(x * 7, y * 11, 90));
+        QString path = f.folder.filePath(QStringLiteral("table.bmp"));
+        if (kind == "picture")
+            QVERIFY(picture.save(path));
+        if (kind == "garbage") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("BM this is not a bitmap at all");
+        }
+        if (kind == "folder")
+            QVERIFY(QDir(f.folder.path()).mkdir(QStringLiteral("table.bmp")));
+        if (kind == "empty")
+            path.clear();
+        f.WriteIni(Options("BackgroundType=2\nBitmap=" + path.toUtf8() + "\n"));
+        TMainForm &form = f.Show();
+        const QImage expected = kind == "picture" ? picture : LoadBitmapResource("IMGWALLPAPER");
+        QCOMPARE(LoadBitmapResource("IMGWALLPAPER").size(), QSize(90, 90));
+        QVERIFY(IsTiledWith(*form.TableBitmap, expected));
+        QVERIFY(f.fake.errors.isEmpty());
+    }
+
+    void gradientsRunAcrossOrDown_data() {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<bool>("vertical");
+        QTest::newRow("horizontal") << 0 << false;
+        QTest::newRow("vertical") << 1 << true;
+        QTest::newRow("any other value is vertical") << 5 << true;
+    }
+
+    void gradientsRunAcrossOrDown() {
+        QFETCH(int, direction);
+        QFETCH(bool, vertical);
+        MainFormFixture f;
+        f.WriteIni(Options("BackgroundType=3\nGradientStart=255\nGradientEnd=16711680\n"
+                           "GradientQuality=0\nGradientDir=" +
+                           QByteArray::number(direction) + "\n"));
+        TMainForm &form = f.Show();
+        const QImage &table = *form.TableBitmap;
+        const QColor red(255, 0, 0), blue(0, 0, 255);
+        QCOMPARE(table.pixelColor(0, 0), red);
+        QCOMPARE(table.pixelColor(1023, 767), blue);
+        QCOMPARE(table.pixelColor(1023, 0), vertical ? red : blue);
+        QCOMPARE(table.pixelColor(0, 767), vertical ? blue : red);
+    }
+
+    void theWindowShowsTheTopLeftOfThePicture() {
+        MainFormFixture f;
+        f.WriteIni(Options("BackgroundType=1\nImageNum=2\n"));
+        TMainForm &form = f.Show();
+        const QImage shown = form.Client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // A spot of bare table, between the toolbar and the first row.
+        QCOMPARE(shown.pixel(300, 40), form.TableBitmap->pixel(300, 40));
+        QVERIFY(!form.Bevel1->isVisible());
+        // A pile view shows the same picture around its cards.
+        const QImage foundation =
+            form.PileViews[21]->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint at = form.PileViews[21]->pos();
+        QCOMPARE(foundation.pixel(76, 104), form.TableBitmap->pixel(at.x() + 76, at.y() + 104));
+    }
+};
+
+QTEST_MAIN(MainFormBackgroundTest)
+#include "test_mainform_background.moc"
