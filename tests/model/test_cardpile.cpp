@@ -69,6 +69,8 @@ private slots:
         QCOMPARE(target.InsertPile(block, 0), 3);
         QCOMPARE(Names(target), QStringLiteral("3H 2H AH KS QS"));
         QCOMPARE(Names(block), QStringLiteral("AH 2H 3H"));
+        delete target.CardAt(3); // the two cards only the target held
+        delete target.CardAt(4);
         target.Empty(false);
         target.AddPile(block);
         QCOMPARE(Names(target), QStringLiteral("AH 2H 3H"));
