@@ -2,11 +2,15 @@
 
 #include <QAudioDevice>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,11 +28,35 @@ SoundBank &SoundBank::instance() {
 }
 
 SoundBank::SoundBank(std::function<bool()> outputAvailable)
-    : outputAvailable(outputAvailable ? std::move(outputAvailable) : DefaultOutputAvailable) {}
+    : outputAvailable(outputAvailable ? std::move(outputAvailable) : DefaultOutputAvailable) {
+    if (QCoreApplication *application = QCoreApplication::instance())
+        beforeQuit = QObject::connect(application, &QCoreApplication::aboutToQuit,
+                                      [this] { finishLoading(); });
+}
 
 SoundBank::~SoundBank() {
+    QObject::disconnect(beforeQuit);
+    finishLoading();
     for (const QPointer<QSoundEffect> &each : std::as_const(effects))
         delete each.data();
+}
+
+// Qt's sample cache can deadlock at process exit while it is still decoding a
+// sample, so the bank lets every load finish (for a bounded time) before the
+// application goes.
+void SoundBank::finishLoading() {
+    const auto loading = [this] {
+        return std::any_of(effects.cbegin(), effects.cend(), [](const QPointer<QSoundEffect> &e) {
+            return e && e->status() == QSoundEffect::Loading;
+        });
+    };
+    if (!QCoreApplication::instance())
+        return;
+    const QDeadlineTimer deadline(2000);
+    while (loading() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
 }
 
 QSoundEffect *SoundBank::effect(const QString &name) {

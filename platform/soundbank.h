@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMetaObject>
 #include <QPointer>
 #include <QString>
 
@@ -34,8 +35,10 @@ public:
 
 private:
     QSoundEffect *effect(const QString &name);
+    void finishLoading();
 
     std::function<bool()> outputAvailable;
+    QMetaObject::Connection beforeQuit;
     // The effects belong to the application object, so they go before the
     // audio system does at exit; the pointers then read null.
     QHash<QString, QPointer<QSoundEffect>> effects;
