@@ -157,6 +157,11 @@ std::optional<std::string_view> FindIniValue(std::string_view text, std::string_
 
 std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
                          std::string_view value) {
+    // Blanks at the ends would not read back; kept, they would pile up with
+    // every rewrite of the same value.
+    std::size_t valueBegin = 0, valueEnd = value.size();
+    TrimSpan(value, valueBegin, valueEnd);
+    value = value.substr(valueBegin, valueEnd - valueBegin);
     const Place place = Locate(text, section, key);
     const std::string_view eol = LineEnding(text);
     std::string result;

@@ -38,6 +38,7 @@ std::optional<std::string_view> FindIniValue(std::string_view text, std::string_
 // The text with key set to value in section, every other byte kept. An
 // existing key has only its value replaced; a new key goes after the last key
 // of its section; a new section goes at the end of the text. New lines end as
-// the text's first line does (CRLF or LF). Names and value must be valid.
+// the text's first line does (CRLF or LF). Blanks at the value's ends are
+// left out, as a read would leave them out. Names and value must be valid.
 std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
                          std::string_view value);

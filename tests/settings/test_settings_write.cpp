@@ -93,6 +93,10 @@ private slots:
             << QByteArray("[Main]\nTop=1\nTop=2\n") << "Main"
             << "Top"
             << "9" << QByteArray("[Main]\nTop=9\nTop=2\n");
+        QTest::newRow("blanks at the value's ends are not stored")
+            << QByteArray("[Main]\nName = old \n") << "Main"
+            << "Name"
+            << "  new one  " << QByteArray("[Main]\nName = new one \n");
         QTest::newRow("text with blanks, equals signs and UTF-8")
             << QByteArray("[Options]\nBitmap=\n") << "Options"
             << "Bitmap" << QStringLiteral("/m\u00FCll/a=b c.png")
