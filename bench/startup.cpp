@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,11 +20,11 @@ struct Sample {
     double peakKb = 0;
 };
 
-bool Run(const QString &program, const QString &kind, Sample *sample) {
+bool Run(const QString &program, const QString &kind, const QString &settings, Sample *sample) {
     QProcess child;
     QElapsedTimer timer;
     timer.start();
-    child.start(program, {kind});
+    child.start(program, {kind, settings});
     if (!child.waitForStarted(10000))
         return false;
     QByteArray output;
@@ -55,6 +56,15 @@ int main(int argc, char *argv[]) {
     const int rounds = argc > 1 ? atoi(argv[1]) : 7;
     const QString child = QDir(QCoreApplication::applicationDirPath())
                               .filePath(QStringLiteral("bench_startup_child"));
+    // The game keeps its settings file between starts, as it does when played;
+    // one start of each, not measured, writes it and warms the caches.
+    QTemporaryDir settings;
+    Sample warmUp;
+    if (!Run(child, "corvale", settings.path(), &warmUp) ||
+        !Run(child, "minimal", settings.path(), &warmUp)) {
+        std::fprintf(stderr, "the windows did not start\n");
+        return 2;
+    }
     std::vector<double> gameTime, gamePeak, plainTime, plainPeak;
     for (int i = 0; i < rounds; ++i) {
         // Alternate which goes first, so neither always meets a warm cache.
@@ -62,7 +72,7 @@ int main(int argc, char *argv[]) {
             i % 2 ? QStringList{"minimal", "corvale"} : QStringList{"corvale", "minimal"};
         for (const QString &kind : order) {
             Sample sample;
-            if (!Run(child, kind, &sample)) {
+            if (!Run(child, kind, settings.path(), &sample)) {
                 std::fprintf(stderr, "the %s window did not start\n", qPrintable(kind));
                 return 2;
             }

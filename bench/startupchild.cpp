@@ -2,7 +2,7 @@
 // menu bar, toolbar, status bar and painted central widget. Prints
 // "painted" at the first paint of the central widget and, two seconds later,
 // the peak resident memory, then quits.
-//   bench_startup_child corvale|minimal
+//   bench_startup_child corvale|minimal [settings folder]
 
 #include "dialogs/optionsdialog.h"
 #include "dialogs/selecthandform.h"
@@ -59,9 +59,11 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     const bool game = argc > 1 && QByteArray(argv[1]) == "corvale";
     FirstPaint watcher;
-    QTemporaryDir settings;
+    // A folder kept between starts measures an ordinary start, not the first.
+    QTemporaryDir scratch;
+    const QString settings = argc > 2 ? QString::fromLocal8Bit(argv[2]) : scratch.path();
     if (game) {
-        TMainForm form(nullptr, settings.path());
+        TMainForm form(nullptr, settings);
         TOptionsDialogForm::Instance(&form);
         TSelectHandForm::Instance(&form);
         form.centralWidget()->installEventFilter(&watcher);

@@ -13,6 +13,7 @@ TClientArea::TClientArea(TMainForm *form) : QWidget(form), form(form) {
 void TClientArea::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     form->FormPaint(painter, event->rect());
+    form->FirstPaintDone();
 }
 
 void TClientArea::resizeEvent(QResizeEvent *) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -30,7 +31,6 @@ struct Frame {
     Axis axis;
     int width, height; // of the painted area
     int length() const { return axis == Axis::Horizontal ? width : height; }
-    int across() const { return axis == Axis::Horizontal ? height : width; }
     // The stretch from `from` to `to` along the gradient, across everything.
     QRect band(int from, int to) const {
         return axis == Axis::Horizontal ? QRect(from, 0, to - from, height)
@@ -41,45 +41,62 @@ struct Frame {
     }
 };
 
-void PaintGradient(Axis axis, QPainter &canvas, QColor startColor, QColor endColor,
-                   TGradientRect rect, int bands, bool quality) {
-    const Frame frame{axis, rect.right - rect.left, rect.bottom - rect.top};
-    if (frame.width <= 0 || frame.height <= 0)
+// Copies the strip over the area of the target, repeating it across the
+// gradient: a horizontal gradient repeats its strip's rows down the area, a
+// vertical one its strip's columns along it. Whatever lies outside the
+// target is cut off.
+void Replicate(QImage &target, QPoint origin, QSize area, const QImage &strip, Axis axis) {
+    const QRect cut = QRect(origin, area) & target.rect();
+    if (cut.isEmpty())
         return;
-    const int L = frame.length();
-    const int delta[3] = {endColor.red() - startColor.red(), endColor.green() - startColor.green(),
-                          endColor.blue() - startColor.blue()};
+    const int S = axis == Axis::Horizontal ? strip.height() : strip.width();
+    const int count = cut.width();
+    for (int y = cut.top(); y <= cut.bottom(); ++y) {
+        auto *to = reinterpret_cast<QRgb *>(target.scanLine(y)) + cut.left();
+        const int local = y - origin.y();
+        if (axis == Axis::Horizontal) {
+            const auto *from = reinterpret_cast<const QRgb *>(strip.constScanLine(local % S));
+            std::memcpy(to, from + (cut.left() - origin.x()), sizeof(QRgb) * count);
+            continue;
+        }
+        const auto *from = reinterpret_cast<const QRgb *>(strip.constScanLine(local));
+        const int phase = (cut.left() - origin.x()) % S;
+        const int first = std::min(S, count);
+        for (int x = 0; x < first; ++x)
+            to[x] = from[(phase + x) % S];
+        // The row repeats every S pixels, so each copy can double what is done.
+        for (int done = first; done < count;) {
+            const int more = std::min(done, count - done);
+            std::memcpy(to + done, to, sizeof(QRgb) * more);
+            done += more;
+        }
+    }
+}
 
-    // A steep colour change needs the short mask, so each step stays small.
-    // The ratio is taken against the width for both directions.
-    const int D = std::abs(delta[0]) + std::abs(delta[1]) + std::abs(delta[2]);
-    const bool narrow = static_cast<double>(D) / frame.width >= 5.0 / 7.0;
+// Paints one period of the gradient across its direction: every band and,
+// in the dithered mode, each band's masked tile of the previous colour.
+QImage Strip(const Frame &frame, QColor startColor, QColor endColor, int bands, bool quality,
+             bool narrow) {
+    const int L = frame.length();
     const int T = narrow ? 14 : 69;
-    const int C = narrow ? 28 : 30;
-    const QString maskName = axis == Axis::Horizontal
+    const int S = quality ? (narrow ? 28 : 30) : 1;
+    const Frame strip{frame.axis, frame.axis == Axis::Horizontal ? frame.width : S,
+                      frame.axis == Axis::Horizontal ? S : frame.height};
+    QImage image(strip.width, strip.height, QImage::Format_RGB32);
+    QPainter canvas(&image);
+    if (!quality) {
+        for (int i = 0; i < bands; ++i)
+            canvas.fillRect(strip.band(i * L / bands, (i + 1) * L / bands),
+                            GradientStep(startColor, endColor, i, bands - 1));
+        return image;
+    }
+    const QString maskName = frame.axis == Axis::Horizontal
                                  ? (narrow ? "DT_DITHGRADMASK3" : "DT_DITHGRADMASK1")
                                  : (narrow ? "DT_DITHGRADMASK4" : "DT_DITHGRADMASK2");
-    int N = bands <= 1 ? 2 : bands;
-    if (2 * T > L)
-        quality = false;
-
-    canvas.save();
-    // Painting past the rectangle is cut off, as on a work bitmap of its size.
-    canvas.translate(rect.left, rect.top);
-    canvas.setClipRect(QRect(0, 0, frame.width, frame.height));
-    canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (!quality) {
-        for (int i = 0; i < N; ++i)
-            canvas.fillRect(frame.band(i * L / N, (i + 1) * L / N),
-                            GradientStep(startColor, endColor, i, N - 1));
-        canvas.restore();
-        return;
-    }
-
-    const int n = L / T + 1;
-    const int E = L % T;
     const QImage &mask = MaskAlpha(maskName);
     QImage tile(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    const int n = L / T + 1;
+    const int E = L % T;
     int pos = 0;
     QColor prev = startColor;
     for (int i = 1; i <= n; ++i) {
@@ -89,18 +106,60 @@ void PaintGradient(Axis axis, QPainter &canvas, QColor startColor, QColor endCol
         cut.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         cut.drawImage(0, 0, mask);
         cut.end();
-        canvas.fillRect(frame.band(pos, pos + T), c);
-        for (int across = 0; across < frame.across(); across += C)
-            canvas.drawImage(frame.at(pos, across), tile);
+        canvas.fillRect(strip.band(pos, pos + T), c);
+        canvas.drawImage(strip.at(pos, 0), tile);
         pos += T;
         if (E > 0) {
             const int q = E / (n - 2) + (i < E % (n - 2) ? 1 : 0);
-            canvas.fillRect(frame.band(pos, pos + q), c);
+            canvas.fillRect(strip.band(pos, pos + q), c);
             pos += q;
         }
         prev = c;
     }
-    canvas.restore();
+    return image;
+}
+
+// The image the painter draws on, when pixels can be written straight into it.
+QImage *DirectTarget(QPainter &canvas) {
+    QPaintDevice *device = canvas.device();
+    if (!device || device->devType() != QInternal::Image || canvas.hasClipping() ||
+        canvas.worldTransform().type() > QTransform::TxTranslate)
+        return nullptr;
+    auto *image = static_cast<QImage *>(device);
+    const QImage::Format format = image->format();
+    const bool direct = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                        format == QImage::Format_ARGB32_Premultiplied;
+    return direct ? image : nullptr;
+}
+
+void PaintGradient(Axis axis, QPainter &canvas, QColor startColor, QColor endColor,
+                   TGradientRect rect, int bands, bool quality) {
+    const Frame frame{axis, rect.right - rect.left, rect.bottom - rect.top};
+    if (frame.width <= 0 || frame.height <= 0)
+        return;
+    // A steep colour change needs the short mask, so each step stays small.
+    // The ratio is taken against the width for both directions.
+    const int D = std::abs(endColor.red() - startColor.red()) +
+                  std::abs(endColor.green() - startColor.green()) +
+                  std::abs(endColor.blue() - startColor.blue());
+    const bool narrow = static_cast<double>(D) / frame.width >= 5.0 / 7.0;
+    const int T = narrow ? 14 : 69;
+    if (2 * T > frame.length())
+        quality = false;
+    const QImage strip =
+        Strip(frame, startColor, endColor, bands <= 1 ? 2 : bands, quality, narrow);
+
+    // Every row (across) or column (down) of a period is the same, so the
+    // strip is painted once and copied over the whole rectangle.
+    const QSize area(frame.width, frame.height);
+    if (QImage *target = DirectTarget(canvas)) {
+        const QPointF offset = canvas.worldTransform().map(QPointF(0, 0));
+        Replicate(*target, QPoint(rect.left, rect.top) + offset.toPoint(), area, strip, axis);
+        return;
+    }
+    QImage work(area, QImage::Format_RGB32);
+    Replicate(work, QPoint(0, 0), area, strip, axis);
+    canvas.drawImage(rect.left, rect.top, work);
 }
 
 } // namespace

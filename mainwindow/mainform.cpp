@@ -78,13 +78,18 @@ void TMainForm::showEvent(QShowEvent *event) {
         return;
     shown = true;
     FormShow();
-    // The first activation follows the first showing; later activations
+}
+
+void TMainForm::FirstPaintDone() {
+    if (activated)
+        return;
+    activated = true;
+    // The window becomes active once it is on the screen; later activations
     // (a dialog closing, another program giving focus back) deal nothing.
+    // Sounds load after that first frame too, which must not wait for them.
     QTimer::singleShot(0, this, [this] {
-        if (activated)
-            return;
-        activated = true;
         FormActivate();
+        SoundBank::instance().preload();
     });
 }
 
@@ -110,8 +115,6 @@ void TMainForm::FormShow() {
     });
     RunGuarded(this, [] { LoadStatistics(); });
     PeekPileView = new TCardPileView(nullptr);
-    // Sounds load after the first frame, which must not wait for them.
-    QTimer::singleShot(0, [] { SoundBank::instance().preload(); });
 }
 
 void TMainForm::FormActivate() {

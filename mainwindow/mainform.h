@@ -74,6 +74,9 @@ public:
 
     // Window life.
     void FormShow();
+    // The client area has been painted once: the window is on the screen.
+    void FirstPaintDone();
+    bool Activated() const { return activated; }
     void FormActivate();
     bool FormCloseQuery();
     void FormClose();

@@ -38,7 +38,8 @@ TMainForm &MainFormFixture::Show() {
     if (!form)
         Create();
     form->show();
-    QCoreApplication::processEvents();
+    // A window that starts minimised is never painted, so it deals nothing yet.
+    QTest::qWaitFor([this] { return form->Activated(); }, 2000);
     QCoreApplication::processEvents();
     return *form;
 }

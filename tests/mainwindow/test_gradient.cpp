@@ -1,5 +1,6 @@
 #include "mainwindow/colorword.h"
 #include "mainwindow/gradient.h"
+#include "resources/resourcestore.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -29,6 +30,48 @@ QColor Column(const QImage &image, int x) {
         if (image.pixel(x, y) != first)
             return QColor();
     return QColor(first);
+}
+
+// The dithered gradient painted the plain way: every band filled, then every
+// tile of the previous colour drawn through the mask at each place across.
+QImage Reference(bool vertical, QColor start, QColor end, QSize size) {
+    const int W = size.width(), L = vertical ? size.height() : size.width();
+    const int across = vertical ? size.width() : size.height();
+    const int D = qAbs(end.red() - start.red()) + qAbs(end.green() - start.green()) +
+                  qAbs(end.blue() - start.blue());
+    const bool narrow = double(D) / W >= 5.0 / 7.0;
+    const int T = narrow ? 14 : 69, C = narrow ? 28 : 30;
+    const QImage mask =
+        LoadBitmapResource(vertical ? (narrow ? "DT_DITHGRADMASK4" : "DT_DITHGRADMASK2")
+                                    : (narrow ? "DT_DITHGRADMASK3" : "DT_DITHGRADMASK1"));
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    auto band = [&](int from, int to) {
+        return vertical ? QRect(0, from, size.width(), to - from)
+                        : QRect(from, 0, to - from, size.height());
+    };
+    const int n = L / T + 1, E = L % T;
+    int pos = 0;
+    QColor prev = start;
+    for (int i = 1; i <= n; ++i) {
+        const QColor c = GradientStep(start, end, i, n - 1);
+        painter.fillRect(band(pos, pos + T), c);
+        for (int a = 0; a < across; a += C)
+            for (int y = 0; y < mask.height(); ++y)
+                for (int x = 0; x < mask.width(); ++x)
+                    if (qGray(mask.pixel(x, y)) < 128)
+                        painter.fillRect(vertical ? QRect(a + x, pos + y, 1, 1)
+                                                  : QRect(pos + x, a + y, 1, 1),
+                                         prev);
+        pos += T;
+        if (E > 0) {
+            const int q = E / (n - 2) + (i < E % (n - 2) ? 1 : 0);
+            painter.fillRect(band(pos, pos + q), c);
+            pos += q;
+        }
+        prev = c;
+    }
+    return image;
 }
 
 } // namespace
@@ -122,6 +165,38 @@ private slots:
         if (pos < width) // the last pass starts on the last column
             QCOMPARE(Column(image, pos), GradientStep(Blue, DarkBlue, n - 1, n - 1));
         QCOMPARE(pos, width == 1024 ? 1027 : 767);
+    }
+
+    void theDitherMatchesTheTileByTileDrawing_data() {
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<QColor>("start");
+        QTest::addColumn<QColor>("end");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("across, wide mask") << false << Blue << DarkBlue << QSize(400, 95);
+        QTest::newRow("across, narrow mask")
+            << false << QColor(Qt::black) << QColor(Qt::white) << QSize(333, 61);
+        QTest::newRow("down, wide mask") << true << Blue << DarkBlue << QSize(250, 300);
+        QTest::newRow("down, narrow mask")
+            << true << QColor(255, 0, 0) << QColor(0, 255, 90) << QSize(97, 200);
+    }
+
+    void theDitherMatchesTheTileByTileDrawing() {
+        QFETCH(bool, vertical);
+        QFETCH(QColor, start);
+        QFETCH(QColor, end);
+        QFETCH(QSize, size);
+        const QImage expected = Reference(vertical, start, end, size);
+        QCOMPARE(Paint(vertical, start, end, size, 16, true), expected);
+        // The same through a painter that cannot be written to directly.
+        QPixmap pixmap(size);
+        QPainter painter(&pixmap);
+        const TGradientRect rect{0, 0, size.width(), size.height()};
+        if (vertical)
+            PaintVerticalGradient(painter, start, end, rect, 16, true);
+        else
+            PaintHorizontalGradient(painter, start, end, rect, 16, true);
+        painter.end();
+        QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_RGB32), expected);
     }
 
     void theVerticalPainterIsTheHorizontalOneTurned() {
