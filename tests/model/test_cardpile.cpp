@@ -1,27 +1,12 @@
 #include "deletionlog.h"
 #include "model/cardpile.h"
 #include "model/contract.h"
+#include "tests/support/cardnames.h"
 #include "tests/support/fakedesktop.h"
 
 #include <QtTest>
 
 namespace {
-
-QString Names(const TCardPile &pile) {
-    QStringList names;
-    for (const TCard *card : pile.Cards)
-        names << card->ShortName;
-    return names.join(QLatin1Char(' '));
-}
-
-// Builds a pile from names such as "AC 2C"; the caller frees the cards.
-void Fill(TCardPile &pile, const QString &names) {
-    for (const QString &name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const int value = QStringLiteral("A23456789TJQK").indexOf(name.at(0));
-        const int suit = QStringLiteral("CSDH").indexOf(name.at(1));
-        pile.AddCard(new TCard(static_cast<_CardSuit>(suit), static_cast<_CardValue>(value)));
-    }
-}
 
 QStringList violations;
 void Record(const char *what) {
@@ -53,7 +38,7 @@ private slots:
 
     void positionsCountFromTheBottomAndTopMeansTheLast() {
         TCardPile pile;
-        Fill(pile, QStringLiteral("AC 2C 3C"));
+        FillPile(pile, QStringLiteral("AC 2C 3C"));
         QCOMPARE(pile.CardAt(0)->ShortName, QStringLiteral("AC"));
         QCOMPARE(pile.CardAt(PILE_TOP)->ShortName, QStringLiteral("3C"));
         QCOMPARE(pile.CardIndex(pile.CardAt(1)), 1);
@@ -64,27 +49,27 @@ private slots:
 
     void insertingAPileAtAPositionReversesTheBlock() {
         TCardPile target, block;
-        Fill(target, QStringLiteral("KS QS"));
-        Fill(block, QStringLiteral("AH 2H 3H"));
+        FillPile(target, QStringLiteral("KS QS"));
+        FillPile(block, QStringLiteral("AH 2H 3H"));
         QCOMPARE(target.InsertPile(block, 0), 3);
-        QCOMPARE(Names(target), QStringLiteral("3H 2H AH KS QS"));
-        QCOMPARE(Names(block), QStringLiteral("AH 2H 3H"));
+        QCOMPARE(PileNames(target), QStringLiteral("3H 2H AH KS QS"));
+        QCOMPARE(PileNames(block), QStringLiteral("AH 2H 3H"));
         delete target.CardAt(3); // the two cards only the target held
         delete target.CardAt(4);
         target.Empty(false);
         target.AddPile(block);
-        QCOMPARE(Names(target), QStringLiteral("AH 2H 3H"));
+        QCOMPARE(PileNames(target), QStringLiteral("AH 2H 3H"));
         target.Empty(false);
         block.Empty(true);
     }
 
     void copyingAppendsAndLeavesTheSourceAlone() {
         TCardPile source, target;
-        Fill(source, QStringLiteral("5D 6D"));
-        Fill(target, QStringLiteral("JC"));
+        FillPile(source, QStringLiteral("5D 6D"));
+        FillPile(target, QStringLiteral("JC"));
         QCOMPARE(source.CopyPileTo(target), 2);
-        QCOMPARE(Names(target), QStringLiteral("JC 5D 6D"));
-        QCOMPARE(Names(source), QStringLiteral("5D 6D"));
+        QCOMPARE(PileNames(target), QStringLiteral("JC 5D 6D"));
+        QCOMPARE(PileNames(source), QStringLiteral("5D 6D"));
         QCOMPARE(target.CardAt(1), source.CardAt(0)); // the same card, referenced twice
         target.RemoveCard(target.CardAt(1));
         target.RemoveCard(target.CardAt(1));
@@ -94,33 +79,33 @@ private slots:
 
     void insertingAtAPositionAndOnTop() {
         TCardPile pile;
-        Fill(pile, QStringLiteral("AC 3C"));
+        FillPile(pile, QStringLiteral("AC 3C"));
         TCard *two = new TCard(FS_CLUBS, FS_TWO);
         TCard *four = new TCard(FS_CLUBS, FS_FOUR);
         TCard *five = new TCard(FS_CLUBS, FS_FIVE);
         pile.InsertCard(two, 1);
         pile.InsertCard(four, PILE_TOP);
         pile.InsertCard(five, 4); // the count itself also appends
-        QCOMPARE(Names(pile), QStringLiteral("AC 2C 3C 4C 5C"));
+        QCOMPARE(PileNames(pile), QStringLiteral("AC 2C 3C 4C 5C"));
         QVERIFY(violations.isEmpty());
         pile.Empty(true);
     }
 
     void removingReportsTheFormerPosition() {
         TCardPile pile;
-        Fill(pile, QStringLiteral("AC 2C 3C"));
+        FillPile(pile, QStringLiteral("AC 2C 3C"));
         TCard *middle = pile.CardAt(1);
         QCOMPARE(pile.RemoveCard(middle), 1);
         QCOMPARE(pile.RemoveCard(middle), -1);
         QCOMPARE(pile.CardIndex(middle), -1);
-        QCOMPARE(Names(pile), QStringLiteral("AC 3C"));
+        QCOMPARE(PileNames(pile), QStringLiteral("AC 3C"));
         delete middle;
         pile.Empty(true);
     }
 
     void positionsOutsideThePileAreReportedAndNeverTouchMemory() {
         TCardPile pile;
-        Fill(pile, QStringLiteral("AC 2C"));
+        FillPile(pile, QStringLiteral("AC 2C"));
         QCOMPARE(pile.CardAt(2), nullptr);
         QCOMPARE(pile.CardAt(-1), nullptr);
         TCard *stray = new TCard(FS_HEARTS, FS_KING);
@@ -133,7 +118,7 @@ private slots:
 
     void emptyingWithFreeingDestroysEachCardOnceFromTheTop() {
         TCardPile pile;
-        Fill(pile, QStringLiteral("AC 2C 3C"));
+        FillPile(pile, QStringLiteral("AC 2C 3C"));
         const QList<const void *> expected{pile.Cards.at(2), pile.Cards.at(1), pile.Cards.at(0)};
         DeletionLog::Start();
         pile.Empty(true);
@@ -145,7 +130,7 @@ private slots:
 
     void emptyingWithoutFreeingLeavesTheCardsAlive() {
         TCardPile pile, other;
-        Fill(pile, QStringLiteral("AC 2C"));
+        FillPile(pile, QStringLiteral("AC 2C"));
         pile.CopyPileTo(other);
         const QList<const void *> cards{pile.Cards.at(0), pile.Cards.at(1)};
         DeletionLog::Start();
@@ -153,16 +138,16 @@ private slots:
         const QList<const void *> freed = DeletionLog::Stop();
         for (const void *card : cards)
             QVERIFY(!freed.contains(card));
-        QCOMPARE(Names(other), QStringLiteral("AC 2C")); // still readable
+        QCOMPARE(PileNames(other), QStringLiteral("AC 2C")); // still readable
         other.Empty(true);
     }
 
     void flippingTurnsTheWholePileOver() {
         TCardPile pile;
-        Fill(pile, QStringLiteral("AC 2C 3C"));
+        FillPile(pile, QStringLiteral("AC 2C 3C"));
         pile.CardAt(0)->FaceUp = true;
         pile.Flip();
-        QCOMPARE(Names(pile), QStringLiteral("3C 2C AC"));
+        QCOMPARE(PileNames(pile), QStringLiteral("3C 2C AC"));
         QCOMPARE(pile.CardAt(0)->FaceUp, true);
         QCOMPARE(pile.CardAt(2)->FaceUp, false);
         pile.Empty(true);
@@ -172,17 +157,17 @@ private slots:
         TCardPile pile;
         pile.AddDeck();
         QCOMPARE(pile.Cards.size(), 52);
-        QCOMPARE(Names(pile).left(23), QStringLiteral("AC AS AD AH 2C 2S 2D 2H"));
+        QCOMPARE(PileNames(pile).left(23), QStringLiteral("AC AS AD AH 2C 2S 2D 2H"));
         QCOMPARE(pile.CardAt(PILE_TOP)->ShortName, QStringLiteral("KH"));
         pile.Empty(true);
     }
 
     void shufflingContinuesFromTheGeneratorState() {
         TCardPile pile;
-        Fill(pile, QStringLiteral("AC 2C 3C 4C 5C 6C 7C 8C 9C TC"));
+        FillPile(pile, QStringLiteral("AC 2C 3C 4C 5C 6C 7C 8C 9C TC"));
         SeedGenerator(1);
         pile.Shuffle();
-        QCOMPARE(Names(pile), QStringLiteral("7C 6C 9C 3C 4C 8C TC 5C 2C AC"));
+        QCOMPARE(PileNames(pile), QStringLiteral("7C 6C 9C 3C 4C 8C TC 5C 2C AC"));
         pile.Empty(true);
     }
 
@@ -195,10 +180,10 @@ private slots:
     void shufflingZeroOrOneCardDrawsNothing() {
         QFETCH(QString, cards);
         TCardPile pile;
-        Fill(pile, cards);
+        FillPile(pile, cards);
         SeedGenerator(1);
         pile.Shuffle();
-        QCOMPARE(Names(pile), cards);
+        QCOMPARE(PileNames(pile), cards);
         QCOMPARE(NextRand15(), 346); // the first draw after the seed is still unused
         pile.Empty(true);
     }

@@ -1,16 +1,10 @@
 #include "model/cardpile.h"
+#include "tests/support/cardnames.h"
 #include "tests/support/fakedesktop.h"
 
 #include <QtTest>
 
 namespace {
-
-QString Names(const TCardPile &pile) {
-    QStringList names;
-    for (const TCard *card : pile.Cards)
-        names << card->ShortName;
-    return names.join(QLatin1Char(' '));
-}
 
 const char Hand1[] = "AC 5D AH QS 3D 8C 2C KH 3S TH AS 8H 3H 2S 9H 5S 7S KD 4C 7D TS 2H 8D JS 8S "
                      "QH 9C 9D 6H 6D JC 7H QC TC KC 6S JH 4D 4H QD JD 7C 6C AD TD 3C 5C KS 2D 4S "
@@ -41,7 +35,7 @@ private slots:
             TCardPile pile;
             pile.CreateAndShufflePile(hand, 52);
             QCOMPARE(pile.HandNumber, hand);
-            QCOMPARE(Names(pile), bottomToTop);
+            QCOMPARE(PileNames(pile), bottomToTop);
             for (const TCard *card : pile.Cards)
                 QVERIFY(!card->FaceUp);
             pile.Empty(true);
@@ -54,7 +48,7 @@ private slots:
         pile.Empty(true);
         pile.CreateAndShufflePile(-1, 52);
         QCOMPARE(pile.HandNumber, 1);
-        QCOMPARE(Names(pile), QString::fromLatin1(Hand1));
+        QCOMPARE(PileNames(pile), QString::fromLatin1(Hand1));
         pile.Empty(true);
     }
 
@@ -65,7 +59,7 @@ private slots:
         one.CreateAndShufflePile(1, 52);
         QCOMPARE(zero.HandNumber, 0);
         QCOMPARE(zero.Cards.size(), 52);
-        QVERIFY(Names(zero) != Names(one));
+        QVERIFY(PileNames(zero) != PileNames(one));
         zero.Empty(true);
         one.Empty(true);
     }
@@ -98,10 +92,10 @@ private slots:
     void dealingAddsToWhatThePileHolds() {
         TCardPile pile;
         pile.CreateAndShufflePile(1, 3);
-        const QString first = Names(pile);
+        const QString first = PileNames(pile);
         pile.CreateAndShufflePile(1, 3);
         QCOMPARE(pile.Cards.size(), 6);
-        QCOMPARE(Names(pile), first + QLatin1Char(' ') + first);
+        QCOMPARE(PileNames(pile), first + QLatin1Char(' ') + first);
         pile.Empty(true);
     }
 
