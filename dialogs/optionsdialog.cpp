@@ -1,25 +1,46 @@
 #include "dialogs/optionsdialog.h"
 
+#include "dialogs/optionscolorpanel.h"
+#include "mainwindow/colorword.h"
+#include "model/cardpile.h"
+#include "pileview/cardpileview.h"
+#include "platform/desktop.h"
+#include "platform/guarded.h"
+#include "resources/resourcestore.h"
+#include "settings/gamedata.h"
 #include "sound/sound.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
 
 bool OptionsChanged = false;
 
-TOptionsDialogForm::TOptionsDialogForm(QWidget *parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("OptionsDialogForm"));
-    setWindowTitle(QStringLiteral("Options"));
-    setFixedSize(406, 290);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setGeometry(160, 258, 75, 25);
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    cancel->setGeometry(242, 258, 75, 25);
-    connect(ok, &QPushButton::clicked, this, &TOptionsDialogForm::OKBtnClick);
-    connect(cancel, &QPushButton::clicked, this, &TOptionsDialogForm::CancelBtnClick);
+namespace {
+
+const QString kOptions = QStringLiteral("Options");
+
+std::uint32_t ReadColorWord(const char *key, std::uint32_t defaultValue) {
+    return static_cast<std::uint32_t>(
+        ReadSettingInt(kOptions, QLatin1String(key), static_cast<int>(defaultValue)));
+}
+
+void WriteColorWord(const char *key, std::uint32_t word) {
+    WriteSettingInt(kOptions, QLatin1String(key), static_cast<int>(word));
+}
+
+} // namespace
+
+TOptionsDialogForm::~TOptionsDialogForm() {
+    // The pile view lets go of its cards without freeing them; they are ours.
+    CardPileView1->CardPile->Empty(true);
 }
 
 TOptionsDialogForm &TOptionsDialogForm::Instance(QWidget *parent) {
@@ -29,17 +50,236 @@ TOptionsDialogForm &TOptionsDialogForm::Instance(QWidget *parent) {
     return *instance;
 }
 
+void TOptionsDialogForm::showEvent(QShowEvent *event) {
+    // Restoring a minimised dialog is no new showing.
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+// Escape is the Cancel button; the caption's close button only closes.
+void TOptionsDialogForm::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        CancelBtnClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TOptionsDialogForm::FormShow() {
+    AssignHelpContexts();
+
+    CheckBoxSoundEnabled->setChecked(ReadSettingBool(kOptions, "SoundEnabled", true));
+    CheckBoxAutoFoundAces->setChecked(ReadSettingBool(kOptions, "AutoFoundAces", true));
+    CheckBoxAutoMove->setChecked(ReadSettingBool(kOptions, "AutoMove", false));
+    CheckBoxConfirmationsEnabled->setChecked(
+        ReadSettingBool(kOptions, "ConfirmationsEnabled", true));
+    CheckBoxStatusBar->setChecked(ReadSettingBool(kOptions, "ShowStatusBar", true));
+    CheckBoxCompressLayout->setChecked(ReadSettingBool(kOptions, "CompressLayout", false));
+
+    SolidColor = ReadColorWord("BGColor", 0x66B022);
+    SetPanelColor(PanelBackground, ColorFromWord(SolidColor));
+
+    PlaceTypeControls();
+    for (QWidget *control : TypeControls())
+        control->hide();
+
+    {
+        // Selecting the stored wallpaper is no click of the player's.
+        const QSignalBlocker quiet(ListBoxWallpaper);
+        ListBoxWallpaper->clear();
+        for (int id = 100; id <= 107; ++id)
+            ListBoxWallpaper->addItem(LoadResourceString(id).left(24));
+        const int number = ReadSettingInt(kOptions, "ImageNum", 0);
+        ListBoxWallpaper->setCurrentRow(number >= 0 && number < 8 ? number : -1);
+    }
+
+    ImageWallpaper->setGeometry(1, 1, PanelBackground->width() - 2, PanelBackground->height() - 2);
+
+    // The table paints any direction but 0 vertically.
+    const int direction = ReadSettingInt(kOptions, "GradientDir", 0) == 0 ? 0 : 1;
+    RadioGroupGradientItems->button(direction)->setChecked(true);
+    StartColor = ReadColorWord("GradientStart", 0xFF0000);
+    PanelStart->SetColor(ColorFromWord(StartColor));
+    EndColor = ReadColorWord("GradientEnd", 0x800000);
+    PanelEnd->SetColor(ColorFromWord(EndColor));
+    CheckBoxGradientQuality->setChecked(ReadSettingBool(kOptions, "GradientQuality", true));
+
+    LoadBackgroundType();
+
+    lblBitmapFilenameLong->setText(ReadSettingString(kOptions, "Bitmap", QString()));
+    UpdateShortFileName();
+
+    UpdatePreview();
+
+    TCardPile &sample = *CardPileView1->CardPile;
+    sample.Empty(true);
+    sample.CreateAndShufflePile(-2, 3);
+    sample.CardAt(PILE_TOP)->FaceUp = true;
+
+    UpdateSamplePile();
+
+    OptionsChanged = false;
+}
+
+// Checks the stored type's button and shows its controls. A value without a
+// type leaves no button checked, whatever an earlier showing checked, so OK
+// does not store a type the player never saw.
+void TOptionsDialogForm::LoadBackgroundType() {
+    QRadioButton *const types[] = {RadioButtonSolid, RadioButtonWallpaper, RadioButtonBitmap,
+                                   RadioButtonGradient};
+    const int type = ReadSettingInt(kOptions, "BackgroundType", 0);
+    if (type < 0 || type > 3) {
+        for (QRadioButton *button : types) {
+            button->setAutoExclusive(false);
+            button->setChecked(false);
+            button->setAutoExclusive(true);
+        }
+        return;
+    }
+    SelectType(types[type]);
+    ShowTypeControls();
+}
+
+// Checking a type's button that was not checked runs its click handler.
+void TOptionsDialogForm::SelectType(QRadioButton *button) {
+    if (button->isChecked())
+        return;
+    button->setChecked(true);
+    if (button == RadioButtonSolid)
+        RadioButtonSolidClick();
+    else
+        RadioButtonWallpaperClick();
+}
+
+void TOptionsDialogForm::PlaceTypeControls() {
+    const auto centred = [this](QWidget *control) {
+        return QPoint((Panel1->width() - control->width()) / 2,
+                      (Panel1->height() - control->height()) / 2);
+    };
+    btnColorEdit->move(centred(btnColorEdit));
+    ListBoxWallpaper->move(centred(ListBoxWallpaper));
+    btnBitmapBrowse->move(centred(btnBitmapBrowse));
+    lblBitmapFilenameShort->move(centred(lblBitmapFilenameShort).x(),
+                                 btnBitmapBrowse->y() + btnBitmapBrowse->height() + 10);
+    RadioGroupGradient->move(8, 5);
+    PanelStart->move(12, RadioGroupGradient->y() + RadioGroupGradient->height() + 7);
+    PanelEnd->move(PanelStart->x() + PanelStart->width() + 12, PanelStart->y());
+    CheckBoxGradientQuality->move(centred(CheckBoxGradientQuality).x(),
+                                  PanelStart->y() + PanelStart->height() + 5);
+}
+
 void TOptionsDialogForm::OKBtnClick() {
-    InitSound();
-    accept();
+    // A refused write stops here with the error shown; the dialog stays open
+    // so the player can try again or cancel.
+    RunGuarded(this, [this] {
+        WriteColorWord("BGColor", SolidColor);
+        WriteSettingBool(kOptions, "SoundEnabled", CheckBoxSoundEnabled->isChecked());
+        InitSound();
+        WriteSettingBool(kOptions, "ConfirmationsEnabled",
+                         CheckBoxConfirmationsEnabled->isChecked());
+        WriteSettingBool(kOptions, "AutoFoundAces", CheckBoxAutoFoundAces->isChecked());
+        WriteSettingBool(kOptions, "AutoMove", CheckBoxAutoMove->isChecked());
+        WriteSettingBool(kOptions, "ShowStatusBar", CheckBoxStatusBar->isChecked());
+        WriteSettingBool(kOptions, "CompressLayout", CheckBoxCompressLayout->isChecked());
+        const QRadioButton *const types[] = {RadioButtonSolid, RadioButtonWallpaper,
+                                             RadioButtonBitmap, RadioButtonGradient};
+        for (int type = 0; type < 4; ++type)
+            if (types[type]->isChecked())
+                WriteSettingInt(kOptions, "BackgroundType", type);
+        WriteSettingInt(kOptions, "ImageNum", ListBoxWallpaper->currentRow());
+        WriteSettingString(kOptions, "Bitmap", lblBitmapFilenameLong->text());
+        WriteSettingInt(kOptions, "GradientDir", RadioGroupGradientItems->checkedId() == 1 ? 1 : 0);
+        WriteColorWord("GradientStart", StartColor);
+        WriteColorWord("GradientEnd", EndColor);
+        WriteSettingBool(kOptions, "GradientQuality", CheckBoxGradientQuality->isChecked());
+        InitSound();
+        accept();
+    });
 }
 
 void TOptionsDialogForm::CancelBtnClick() {
+    InitSound();
+    OptionsChanged = false;
     reject();
 }
 
-void TOptionsDialogForm::reject() {
-    InitSound();
-    OptionsChanged = false;
-    QDialog::reject();
+void TOptionsDialogForm::HelpBtnClick() {
+    desktop().showHelp(this, 130);
+}
+
+void TOptionsDialogForm::RadioButtonSolidClick() {
+    SetPanelColor(PanelBackground, ColorFromWord(SolidColor));
+    UpdatePreview();
+    UpdateSamplePile();
+    ShowTypeControls();
+    OptionsChanged = true;
+}
+
+void TOptionsDialogForm::RadioButtonWallpaperClick() {
+    UpdatePreview();
+    UpdateSamplePile();
+    ShowTypeControls();
+    OptionsChanged = true;
+}
+
+// The chooser on the colour word; false when the player cancels.
+bool TOptionsDialogForm::PickColor(std::uint32_t &word) {
+    QColor chosen;
+    if (!desktop().chooseColor(this, ColorFromWord(word), &chosen))
+        return false;
+    word = WordFromColor(chosen);
+    return true;
+}
+
+void TOptionsDialogForm::btnColorEditClick() {
+    SelectType(RadioButtonSolid);
+    if (PickColor(SolidColor))
+        SetPanelColor(PanelBackground, ColorFromWord(SolidColor));
+    UpdatePreview();
+    UpdateSamplePile();
+    OptionsChanged = true;
+}
+
+void TOptionsDialogForm::ListBoxWallpaperClick() {
+    SelectType(RadioButtonWallpaper);
+    UpdatePreview();
+    UpdateSamplePile();
+    OptionsChanged = true;
+}
+
+void TOptionsDialogForm::PanelStartClick() {
+    if (PickColor(StartColor))
+        PanelStart->SetColor(ColorFromWord(StartColor));
+    UpdatePreview();
+    UpdateSamplePile();
+    OptionsChanged = true;
+}
+
+void TOptionsDialogForm::PanelEndClick() {
+    if (PickColor(EndColor))
+        PanelEnd->SetColor(ColorFromWord(EndColor));
+    UpdatePreview();
+    UpdateSamplePile();
+    OptionsChanged = true;
+}
+
+void TOptionsDialogForm::RadioGroupGradientClick() {
+    UpdatePreview();
+    UpdateSamplePile();
+    OptionsChanged = true;
+}
+
+void TOptionsDialogForm::CheckBoxGradientQualityClick() {
+    UpdatePreview();
+    UpdateSamplePile();
+    OptionsChanged = true;
+}
+
+void TOptionsDialogForm::CheckBoxStatusBarClick() {
+    OptionsChanged = true;
+}
+
+void TOptionsDialogForm::CardSizeChange() {
+    OptionsChanged = true;
 }
