@@ -1,40 +1,80 @@
 #include "dialogs/winform.h"
 
+#include "platform/desktop.h"
+#include "resources/resourcestore.h"
 #include "sound/sound.h"
 
 #include <QLabel>
-#include <QPushButton>
+#include <QToolButton>
 
 bool WinAnswer = false;
 
+namespace {
+// The resolution the form and its picture were laid out for.
+constexpr int kDesignPixelsPerInch = 96;
+} // namespace
+
 TWinForm::TWinForm(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("WinForm"));
-    setFixedSize(297, 225);
-    setStyleSheet(QStringLiteral("QDialog { background: black; } QLabel { color: white; }"));
-    auto *title = new QLabel(QStringLiteral("Congratulations - You Won!"), this);
-    title->setGeometry(0, 40, 297, 40);
-    title->setAlignment(Qt::AlignCenter);
-    QFont large = title->font();
-    large.setPointSize(16);
-    large.setItalic(true);
-    title->setFont(large);
-    auto *question = new QLabel(QStringLiteral("Would you like to play another hand?"), this);
-    question->setGeometry(0, 110, 297, 24);
-    question->setAlignment(Qt::AlignCenter);
-    auto *yes = new QPushButton(QStringLiteral("Yes"), this);
-    yes->setObjectName(QStringLiteral("SpeedButton1"));
-    yes->setGeometry(0, 194, 49, 31);
-    auto *no = new QPushButton(QStringLiteral("No"), this);
-    no->setObjectName(QStringLiteral("SpeedButton2"));
-    no->setGeometry(249, 194, 48, 31);
-    connect(yes, &QPushButton::clicked, this, &TWinForm::SpeedButton1Click);
-    connect(no, &QPushButton::clicked, this, &TWinForm::SpeedButton2Click);
+    // Away from the design resolution the form grows with it, as its buttons'
+    // places in FormActivate expect; the picture keeps its size, centred.
+    setFixedSize(Scaled(297), Scaled(225));
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(rect());
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("WINPICTURE"))));
+
+    SpeedButton1 = AddAnswerButton("SpeedButton1", QSize(Scaled(49), Scaled(31)));
+    SpeedButton2 = AddAnswerButton("SpeedButton2", QSize(Scaled(50), Scaled(31)));
+    connect(SpeedButton1, &QToolButton::clicked, this, &TWinForm::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TWinForm::SpeedButton2Click);
+}
+
+int TWinForm::Scaled(int length) const {
+    const int ppi = desktop().screen().pixelsPerInch;
+    return ppi > 0 ? length * ppi / kDesignPixelsPerInch : length;
+}
+
+QToolButton *TWinForm::AddAnswerButton(const char *name, QSize size) {
+    // Flat and captionless: it shows only a frame under the pointer, so the
+    // player sees the picture's word beneath it.
+    auto *button = new QToolButton(this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->resize(size);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(15);
+    font.setBold(true);
+    font.setItalic(true);
+    button->setFont(font);
+    QPalette yellow = button->palette();
+    yellow.setColor(QPalette::ButtonText, Qt::yellow);
+    button->setPalette(yellow);
+    return button;
 }
 
 void TWinForm::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TWinForm::FormActivate() {
     setWindowTitle(QStringLiteral("Corvale"));
     PlayHiScoreSound();
+    if (desktop().screen().pixelsPerInch == kDesignPixelsPerInch) {
+        SpeedButton1->move(0, 194);
+        SpeedButton2->move(249, 194);
+    } else {
+        SpeedButton1->move(28, 214);
+        SpeedButton2->move(277, 214);
+    }
 }
 
 void TWinForm::SpeedButton1Click() {

@@ -2,19 +2,32 @@
 
 #include <QDialog>
 
+class QLabel;
+class QToolButton;
+
 // The answer of the won dialog: false plays another hand, true exits.
 extern bool WinAnswer;
 
-// Congratulates the player and asks whether to play another hand.
-// For now a plain dialog with two buttons; the painted picture comes later.
+// Congratulates the player and asks whether to play another hand. The whole
+// face is one picture; the answers are invisible flat buttons lying over the
+// words Yes and No painted in it.
 class TWinForm : public QDialog {
     Q_OBJECT
 public:
     explicit TWinForm(QWidget *parent = nullptr);
 
-    void SpeedButton1Click(); // Yes
-    void SpeedButton2Click(); // No
+    QLabel *Image1 = nullptr;
+    QToolButton *SpeedButton1 = nullptr; // Yes
+    QToolButton *SpeedButton2 = nullptr; // No
+
+    void FormActivate();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    QToolButton *AddAnswerButton(const char *name, QSize size);
+    int Scaled(int length) const;
 };

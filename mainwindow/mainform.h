@@ -130,6 +130,8 @@ public slots:
     void mnuShuffleIncClick();
     void mnuDrawsIncClick();
     void TableauClick(TCardPileView *sender);
+    void TableauMouseDown(TCardPileView *sender, Qt::MouseButton button,
+                          Qt::KeyboardModifiers shift, int x, int y);
     void FoundationClick(TCardPileView *sender);
 
 protected:

@@ -67,6 +67,7 @@ void TMainForm::CreatePileViews() {
         fan->XOffsetHidden = 3.0f;
         fan->State = FS_EMPTY;
         connect(fan, &TCardPileView::Click, this, &TMainForm::TableauClick);
+        connect(fan, &TCardPileView::MouseDown, this, &TMainForm::TableauMouseDown);
         PileViews[i] = fan;
     }
     for (int i = 0; i < 4; ++i) {

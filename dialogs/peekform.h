@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+class TCardPile;
+class TCardPileView;
+
+// The Draw dialog: shows every card of one fan for three seconds and lets the
+// player bring one of them to the top. The fan's cards arrive in, and the
+// chosen order goes back through, the owner's hand-over pile; the owner's
+// result slot becomes 1 only when the dialog is closed with OK.
+class TPeekForm : public QDialog {
+    Q_OBJECT
+public:
+    TPeekForm(QWidget *owner, TCardPile &handOver, int &result);
+
+    // The allowance: above zero the player may draw, otherwise only look.
+    int Tag = 0;
+
+    TCardPileView *CardPileViewPeek = nullptr;
+    QPushButton *btnCancel = nullptr;
+    QPushButton *btnOK = nullptr;
+    QLabel *PanelStatusBar = nullptr;
+    QTimer *TimerPeek = nullptr;
+
+    void FormCreate();
+    void FormActivate();
+    void CardPileViewPeekClick();
+    void btnOKClick();
+    void btnCancelClick();
+    void TimerPeekTimer();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    TCardPile &handOver;
+    int &result;
+};
