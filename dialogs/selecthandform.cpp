@@ -26,11 +26,15 @@ bool ParseHandNumber(const QString &text, int *number) {
             break;
         }
     }
+    // Digits only from here: no second sign, prefix or trailing blank.
     if (rest.isEmpty())
         return false;
+    for (QChar c : rest)
+        if (!(c.isDigit() || (base == 16 && QStringLiteral("abcdefABCDEF").contains(c))))
+            return false;
     bool ok = false;
     const qulonglong magnitude = rest.toULongLong(&ok, base);
-    if (!ok || rest.startsWith(QLatin1Char('+')) || rest.startsWith(QLatin1Char('-')))
+    if (!ok)
         return false;
     const qulonglong limit = negative ? 2147483648ull : 2147483647ull;
     if (magnitude > limit)
