@@ -1,5 +1,3 @@
-#include "dialogs/optionsdialog.h"
-#include "dialogs/selecthandform.h"
 #include "mainwindow/mainform.h"
 #include "platform/desktop.h"
 
@@ -8,10 +6,9 @@
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     try {
+        // The Options and Select Hand dialogs are made on first use and then
+        // live as long as the program, so the first frame never waits for them.
         TMainForm form;
-        // The dialogs live as long as the program, created in this order.
-        TOptionsDialogForm::Instance(&form);
-        TSelectHandForm::Instance(&form);
         form.show();
         app.exec();
     } catch (const std::exception &error) {

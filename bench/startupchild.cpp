@@ -4,8 +4,6 @@
 // the peak resident memory, then quits.
 //   bench_startup_child corvale|minimal [settings folder]
 
-#include "dialogs/optionsdialog.h"
-#include "dialogs/selecthandform.h"
 #include "mainwindow/mainform.h"
 
 #include <QApplication>
@@ -64,8 +62,6 @@ int main(int argc, char *argv[]) {
     const QString settings = argc > 2 ? QString::fromLocal8Bit(argv[2]) : scratch.path();
     if (game) {
         TMainForm form(nullptr, settings);
-        TOptionsDialogForm::Instance(&form);
-        TSelectHandForm::Instance(&form);
         form.centralWidget()->installEventFilter(&watcher);
         form.show();
         app.exec();
