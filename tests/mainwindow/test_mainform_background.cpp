@@ -1,10 +1,17 @@
+#include "dialogs/optionsdialog.h"
 #include "mainformfixture.h"
 #include "mainwindow/clientarea.h"
 #include "mainwindow/colorword.h"
+#include "mainwindow/statuspanels.h"
 #include "resources/resourcestore.h"
+#include "settings/gamedata.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFrame>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -126,6 +133,33 @@ private slots:
         QCOMPARE(table.pixelColor(1023, 767), blue);
         QCOMPARE(table.pixelColor(1023, 0), vertical ? red : blue);
         QCOMPARE(table.pixelColor(0, 767), vertical ? blue : red);
+    }
+
+    void theOptionsDialogChangesTheTable_data() {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("OK re-applies the background and the layout") << true;
+        QTest::newRow("Cancel only reloads the picture and the colour") << false;
+    }
+
+    void theOptionsDialogChangesTheTable() {
+        QFETCH(bool, accept);
+        MainFormFixture f;
+        f.WriteIni(Options("BackgroundType=1\nImageNum=3\nBGColor=255\n"));
+        TMainForm &form = f.Show();
+        QCOMPARE(form.PileViews[0]->BackgroundMode, FS_BITMAP);
+        QTimer::singleShot(0, [&] {
+            TOptionsDialogForm &dialog = TOptionsDialogForm::Instance();
+            dialog.RadioButtonSolid->click();
+            dialog.CheckBoxStatusBar->click(); // hide the status bar
+            (accept ? dialog.OKBtn : dialog.CancelBtn)->click();
+        });
+        form.mnuGameOptions->trigger();
+        // Either way the window takes the solid colour afterwards.
+        QCOMPARE(form.WindowColor(), QColor(255, 0, 0));
+        QCOMPARE(ReadSettingInt("Options", "BackgroundType", -1), accept ? 0 : 1);
+        QCOMPARE(form.PileViews[0]->BackgroundMode, accept ? FS_NORMAL : FS_BITMAP);
+        QCOMPARE(form.StatusBar->isVisible(), !accept);
+        QCOMPARE(form.Client->height(), accept ? 509 : 529);
     }
 
     void theWindowShowsTheTopLeftOfThePicture() {
