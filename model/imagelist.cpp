@@ -23,11 +23,6 @@ int TImageList::AddMasked(const QImage &image, QColor maskColor) {
     return images.size() - 1;
 }
 
-void TImageList::ReplaceMasked(int index, const QImage &image, QColor maskColor) {
-    images[index] = QPixmap::fromImage(MaskedImage(image, maskColor));
-    blended[index] = QPixmap();
-}
-
 void TImageList::Draw(QPainter &painter, QPoint at, int index) const {
     if (index < 0 || index >= images.size())
         return;

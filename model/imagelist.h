@@ -24,8 +24,6 @@ public:
 
     // Adds the image with every pixel of maskColor made transparent; returns its index.
     int AddMasked(const QImage &image, QColor maskColor);
-    // Replaces image index the same way (the gradient painter's tile).
-    void ReplaceMasked(int index, const QImage &image, QColor maskColor);
     void Draw(QPainter &painter, QPoint at, int index) const;
     const QPixmap &Image(int index) const { return images.at(index); }
 

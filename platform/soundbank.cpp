@@ -1,5 +1,7 @@
 #include "platform/soundbank.h"
 
+#include "resources/resourcestore.h"
+
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -69,7 +71,7 @@ QSoundEffect *SoundBank::effect(const QString &name) {
     if (!slot) {
         auto *created = new QSoundEffect(QCoreApplication::instance());
         created->setLoopCount(1);
-        created->setSource(QUrl(QStringLiteral("qrc") + kWaveFolder + name));
+        created->setSource(QUrl(QStringLiteral("qrc") + WaveResourcePath(name)));
         slot = created;
     }
     return slot;
@@ -77,7 +79,8 @@ QSoundEffect *SoundBank::effect(const QString &name) {
 
 void SoundBank::play(const QString &name) {
     // Without an application object there is no event loop to play in.
-    if (!QCoreApplication::instance() || !QFile::exists(kWaveFolder + name) || !outputAvailable())
+    if (!QCoreApplication::instance() || !QFile::exists(WaveResourcePath(name)) ||
+        !outputAvailable())
         return;
     QSoundEffect *next = effect(name);
     if (playing && playing != next)

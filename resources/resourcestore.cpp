@@ -33,10 +33,6 @@ QImage LoadBitmapResource(const QString &name) {
     return QImage(bitmapPath(name));
 }
 
-bool HasBitmapResource(const QString &name) {
-    return QFile::exists(bitmapPath(name));
-}
-
 QString LoadResourceString(int id) {
     static const QHash<int, QString> table = readStringTable();
     return table.value(id);

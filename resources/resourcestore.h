@@ -8,8 +8,6 @@
 
 // The bitmap resource NAME, or a null image when there is none.
 QImage LoadBitmapResource(const QString &name);
-// True when a bitmap resource of that name is compiled in.
-bool HasBitmapResource(const QString &name);
 // The string-table entry ID, or an empty string when there is none.
 QString LoadResourceString(int id);
 // The path of a wave resource, for players that take a URL or a file.
