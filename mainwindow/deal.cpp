@@ -2,6 +2,7 @@
 
 #include "mainwindow/clientarea.h"
 #include "platform/desktop.h"
+#include "platform/guarded.h"
 #include "settings/gamedata.h"
 #include "sound/sound.h"
 
@@ -13,8 +14,10 @@ void TMainForm::StartHand(int dealType) {
         !desktop().confirm(
             this, QStringLiteral("Are you sure you want to abandon this hand and deal a new one?")))
         return;
+    // A refused statistics write is shown, and the new hand is dealt all the
+    // same: stopping here would keep the player on this hand for good.
     if (movesMade > 0)
-        RecordHandStatistics();
+        RunGuarded(this, [this] { RecordHandStatistics(); });
     for (TCardPileView *view : PileViews) {
         view->CardPile->Empty(true);
         view->Repaint();
@@ -29,7 +32,7 @@ void TMainForm::Deal(int dealType) {
     PlayShuffleSound();
     TCardPile &cards = *deck->CardPile;
     cards.CreateAndShufflePile(dealType, 52);
-    setWindowTitle(QApplication::applicationDisplayName() +
+    setWindowTitle(QApplication::applicationName() +
                    QStringLiteral(" [Hand Number %1]").arg(cards.HandNumber));
     handNumber = cards.HandNumber;
     const bool acesUp = ReadSettingBool("Options", "AutoFoundAces", true);

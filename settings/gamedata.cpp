@@ -5,9 +5,11 @@
 #include "settings/inifile.h"
 #include "settings/profileint.h"
 #include "settings/replacefile.h"
+#include "settings/settingsplace.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QStringDecoder>
 
 namespace {
@@ -87,7 +89,10 @@ TSettingsError::TSettingsError(const QString &path)
     : std::runtime_error(Utf8(QStringLiteral("Unable to write to %1").arg(path))) {}
 
 void OpenSettings() {
-    OpenSettingsIn(QCoreApplication::applicationDirPath());
+    OpenSettingsIn(
+        ChooseSettingsFolder(QCoreApplication::applicationDirPath(),
+                             QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                             MayWrite));
 }
 
 void OpenSettingsIn(const QString &folder) {

@@ -20,11 +20,13 @@ public:
     explicit TSettingsError(const QString &path);
 };
 
-// Opens the store on "Corvale.ini" in the folder of the running executable and
-// runs the first-run step. Throws TSettingsError when a first-run write is
-// refused; the store is open all the same.
+// Opens the store on "Corvale.ini" in the folder of the running executable,
+// or in the user's configuration folder when the program's folder cannot
+// take it (settingsplace.h), and runs the first-run step. Throws
+// TSettingsError when a first-run write is refused; the store is open all
+// the same.
 void OpenSettings();
-// The same, on "Corvale.ini" in another folder.
+// The same, on "Corvale.ini" in the given folder.
 void OpenSettingsIn(const QString &folder);
 // Reads give defaults and writes are refused from here on.
 void CloseSettings();

@@ -48,6 +48,19 @@ bool FillNewFile(int fd, std::string_view content, const struct stat *old) {
     return WriteAll(fd, content) && ::fsync(fd) == 0;
 }
 
+// A writable file in a folder that takes no new files (a program folder the
+// user may not write, holding a Corvale.ini made writable for them) can only
+// be rewritten where it is; there the safe replace is not possible.
+bool RewriteInPlace(const QByteArray &target, std::string_view content) {
+    const int fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool written = WriteAll(fd, content) &&
+                         ::ftruncate(fd, static_cast<off_t>(content.size())) == 0 &&
+                         ::fsync(fd) == 0;
+    return ::close(fd) == 0 && written;
+}
+
 } // namespace
 
 bool ReplaceFile(const QString &path, std::string_view content) {
@@ -68,7 +81,7 @@ bool ReplaceFile(const QString &path, std::string_view content) {
         folder + "/." + QFile::encodeName(QFileInfo(resolved).fileName()) + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return exists && (errno == EACCES || errno == EPERM) && RewriteInPlace(target, content);
     const bool filled = FillNewFile(fd, content, exists ? &old : nullptr);
     const bool closed = ::close(fd) == 0;
     if (!filled || !closed || ::rename(temporary.constData(), target.constData()) != 0) {

@@ -10,7 +10,10 @@
 // leaves either the whole old file or the whole new one, never a torn one.
 // A symbolic link is followed, so the link itself stays in place.
 //
-// Refused (false) when the folder cannot take a new file, when something
+// A writable file in a folder that refuses new files is rewritten in place
+// instead, the one way to keep it up to date there.
+//
+// Refused (false) when neither way works, when something
 // other than a plain file is in the way, and when the existing file is
 // read-only: with no write permission for anyone it is left alone even when
 // the process could override that (as root can), as its owner asked.

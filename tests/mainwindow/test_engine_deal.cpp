@@ -3,6 +3,7 @@
 #include "settings/gamedata.h"
 #include "tablesetup.h"
 
+#include <QFile>
 #include <QtTest>
 
 namespace {
@@ -125,6 +126,23 @@ private slots:
         QVERIFY(f.fake.confirmations.isEmpty());
         QCOMPARE(ReadSettingInt("Stats", "Games", 0), 1);
         QCOMPARE(ReadSettingInt("Stats", "Score", 0), 4);
+    }
+
+    // A settings file that can no longer be written must not leave the
+    // player stuck on one hand: the error is shown and the deal goes on.
+    void aRefusedStatisticsWriteStillDeals() {
+        MainFormFixture f;
+        TMainForm &form = f.Show();
+        form.StartHand(77);
+        f.MakeMoves(1, 9);
+        QVERIFY(QFile::setPermissions(f.IniPath(), QFileDevice::ReadOwner));
+        const QByteArray before = f.Ini();
+        form.mnuGameNewHand->trigger();
+        QCOMPARE(f.fake.errors, QStringList("Unable to write to " + f.IniPath()));
+        QVERIFY(form.handNumber != 77);
+        QCOMPARE(form.movesMade, 0);
+        QCOMPARE(form.PileViews[0]->CardPile->GetCardCount(), 3);
+        QCOMPARE(f.Ini(), before);
     }
 };
 
