@@ -1,4 +1,5 @@
 #include "dialogs/aboutform.h"
+#include "dialogs/windowplace.h"
 
 #include "mainwindow/colorword.h"
 #include "mainwindow/gradient.h"
@@ -139,8 +140,7 @@ QLabel *TAboutForm::AddLabel(const char *name, const QString &text, QPoint place
 }
 
 void TAboutForm::showEvent(QShowEvent *event) {
-    const QSize screen = desktop().screen().size;
-    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    CentreFrame(this, ScreenArea());
     QDialog::showEvent(event);
     FormActivate();
 }

@@ -1,4 +1,5 @@
 #include "dialogs/optionsdialog.h"
+#include "dialogs/windowplace.h"
 
 #include "dialogs/optionscolorpanel.h"
 #include "mainwindow/colorword.h"
@@ -52,8 +53,10 @@ TOptionsDialogForm &TOptionsDialogForm::Instance(QWidget *parent) {
 
 void TOptionsDialogForm::showEvent(QShowEvent *event) {
     // Restoring a minimised dialog is no new showing.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormShow();
+        CentreFrame(this, ScreenArea());
+    }
     QDialog::showEvent(event);
 }
 

@@ -1,4 +1,5 @@
 #include "dialogs/selecthandform.h"
+#include "dialogs/windowplace.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -86,6 +87,7 @@ TSelectHandForm &TSelectHandForm::Instance(QWidget *parent) {
 }
 
 void TSelectHandForm::showEvent(QShowEvent *event) {
+    CentreFrame(this, ScreenArea());
     QDialog::showEvent(event);
     FormActivate();
 }

@@ -1,4 +1,5 @@
 #include "dialogs/winform.h"
+#include "dialogs/windowplace.h"
 
 #include "platform/desktop.h"
 #include "resources/resourcestore.h"
@@ -61,6 +62,7 @@ QToolButton *TWinForm::AddAnswerButton(const char *name, QSize size) {
 }
 
 void TWinForm::showEvent(QShowEvent *event) {
+    CentreFrame(this, DesktopArea());
     QDialog::showEvent(event);
     FormActivate();
 }

@@ -1,5 +1,6 @@
 #include "mainwindow/mainform.h"
 
+#include "dialogs/windowplace.h"
 #include "mainwindow/clientarea.h"
 #include "mainwindow/colorword.h"
 #include "mainwindow/statuspanels.h"
@@ -44,8 +45,9 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::FormCreate(const QString &settingsFolder) {
+    // The title is the application name only: a display name would be added
+    // to every caption by the X11 window system integration.
     QApplication::setApplicationName(Title);
-    QApplication::setApplicationDisplayName(Title);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(LoadBitmapResource("CORVALE_ICON"))));
     setWindowTitle(Title);
     mnuHelpVisit->setText(QStringLiteral("Visit Deckhouse on the Web"));
@@ -97,12 +99,17 @@ void TMainForm::FormShow() {
     RunGuarded(this, [this] {
         int height = 584, width = 700, top = 0, left = 0, state = 0;
         LoadWindowPlacement(QStringLiteral("Main"), height, width, top, left, state);
-        move(left, top);
+        readLeft = left;
+        readTop = top;
         if (state == 0)
             setWindowState(Qt::WindowNoState);
         else if (state == 1)
             setWindowState(Qt::WindowMinimized);
         ApplyLayoutOptions();
+        // The frame goes to the place read once the window has the size it
+        // is shown at; a later change of size would place the client area.
+        layout()->activate();
+        PlaceFrame(this, QPoint(left, top));
     });
     RunGuarded(this, [this] {
         const bool solid = ReadSettingInt("Options", "BackgroundType", 0) == 0;
@@ -148,8 +155,11 @@ void TMainForm::FormClose() {
     RunGuarded(this, [this] {
         const QRect frame = frameGeometry();
         const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-        SaveWindowPlacement(QStringLiteral("Main"), frame.x(), state, frame.height(), frame.width(),
-                            frame.y());
+        // A window system that keeps window places to itself reports none, so
+        // the place read at start is kept.
+        const QPoint corner = WindowPlacesKnown() ? frame.topLeft() : QPoint(readLeft, readTop);
+        SaveWindowPlacement(QStringLiteral("Main"), corner.x(), state, frame.height(),
+                            frame.width(), corner.y());
     });
     RunGuarded(this, [] { CloseSettings(); });
     TCard::FreeCardBitmaps();

@@ -149,6 +149,7 @@ private:
     QList<TCardPileView *> TablePileViews() const;
 
     QSize minimumTrack;
+    int readLeft = 0, readTop = 0; // the place restored at start
     bool shown = false;
     bool activated = false;
     bool closing = false;
