@@ -124,3 +124,7 @@ ArtList AppIcons() {
         {QStringLiteral("CORVALE_ICON_256"), AppIcon(256)},
     };
 }
+
+QList<int> ThemeIconSizes() {
+    return {16, 24, 32, 48, 64, 128, 256};
+}

@@ -15,7 +15,8 @@ namespace {
 int Usage() {
     QTextStream(stderr) << "usage: tableart OUTDIR\n"
                            "       tableart --sheet BITMAPDIR OUT.png\n"
-                           "       tableart --help-preview HTML OUT.png\n";
+                           "       tableart --help-preview HTML OUT.png\n"
+                           "       tableart --theme-icons THEMEDIR NAME\n";
     return 2;
 }
 
@@ -37,6 +38,17 @@ int WriteArt(const QString &folder) {
     return 0;
 }
 
+// THEMEDIR/NxN/apps/NAME.png for an icon theme such as hicolor.
+int WriteThemeIcons(const QString &theme, const QString &name) {
+    for (int size : ThemeIconSizes()) {
+        const QString folder = QStringLiteral("%1/%2x%2/apps").arg(theme).arg(size);
+        QDir().mkpath(folder);
+        if (Save(AppIcon(size), QDir(folder).filePath(name + QStringLiteral(".png"))) != 0)
+            return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -48,5 +60,7 @@ int main(int argc, char **argv) {
         return Save(ContactSheet(arguments[1]), arguments[2]);
     if (arguments.size() == 3 && arguments[0] == QLatin1String("--help-preview"))
         return Save(HelpPreview(arguments[1]), arguments[2]);
+    if (arguments.size() == 3 && arguments[0] == QLatin1String("--theme-icons"))
+        return WriteThemeIcons(arguments[1], arguments[2]);
     return Usage();
 }
