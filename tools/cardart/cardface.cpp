@@ -14,14 +14,18 @@ const QColor borderColor(40, 40, 40);
 // rather than the font's footed one, so "10" fits the narrow corner column.
 QImage rankInk(const CardMetrics &m, const QString &rank, QColor color) {
     if (rank != QLatin1String("10"))
-        return inkOfText(rank, boldFont(m.indexPixelSize), color);
-    const QImage zero = inkOfText(QStringLiteral("0"), boldFont(m.indexTenPixelSize, true), color);
-    const int flag = zero.height() >= 8 ? 1 : 0;
+        return inkOfText(rank, boldFont(m.indexPixelSize), color, m.ratio);
+    const QImage zero =
+        inkOfText(QStringLiteral("0"), boldFont(m.indexTenPixelSize, true), color, m.ratio);
+    const qreal zeroHeight = logicalSize(zero).height();
+    const int flag = zeroHeight >= 8 ? 1 : 0;
     const int bar = 2;
-    QImage ten(flag + bar + 1 + zero.width(), zero.height(), QImage::Format_ARGB32_Premultiplied);
+    QImage ten(qRound((flag + bar + 1) * m.ratio) + zero.width(), zero.height(),
+               QImage::Format_ARGB32_Premultiplied);
+    ten.setDevicePixelRatio(m.ratio);
     ten.fill(Qt::transparent);
     QPainter p(&ten);
-    p.fillRect(flag, 0, bar, zero.height(), color);
+    p.fillRect(QRectF(flag, 0, bar, zeroHeight), color);
     p.fillRect(0, 1, flag, 1, color);
     p.drawImage(flag + bar + 1, 0, zero);
     return ten;
@@ -30,7 +34,8 @@ QImage rankInk(const CardMetrics &m, const QString &rank, QColor color) {
 } // namespace
 
 QImage blankLayer(const CardMetrics &m) {
-    QImage layer(m.size, QImage::Format_ARGB32_Premultiplied);
+    QImage layer(m.size * m.ratio, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(m.ratio);
     layer.fill(Qt::transparent);
     return layer;
 }
@@ -57,11 +62,12 @@ void drawCornerIndex(QPainter &painter, const CardMetrics &m, const QString &ran
     QPainter p(&corner);
     p.setRenderHint(QPainter::Antialiasing);
     const QImage letters = rankInk(m, rank, color);
-    const int x = qRound(m.indexCentreX - letters.width() / 2.0);
-    const int top = qRound(m.indexTop);
-    p.drawImage(x, top, letters);
+    const QSizeF lettersSize = logicalSize(letters);
+    const qreal x = snapToDevice(m, m.indexCentreX - lettersSize.width() / 2.0);
+    const qreal top = snapToDevice(m, m.indexTop);
+    p.drawImage(QPointF(x, top), letters);
     // A descending J pushes the suit mark down rather than touching it.
-    const qreal markTop = top + letters.height() + 1;
+    const qreal markTop = top + lettersSize.height() + 1;
     const QPointF markCentre(m.indexCentreX,
                              std::max(m.indexSuitCentreY, markTop + m.indexSuitSize / 2));
     drawMark(p, markCentre, m.indexSuitSize);

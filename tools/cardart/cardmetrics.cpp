@@ -43,3 +43,13 @@ const CardMetrics small{
 const CardMetrics &metricsFor(ArtSize size) {
     return size == ArtSize::Large ? large : small;
 }
+
+CardMetrics metricsFor(ArtSize size, qreal ratio) {
+    CardMetrics m = metricsFor(size);
+    m.ratio = ratio;
+    return m;
+}
+
+qreal snapToDevice(const CardMetrics &m, qreal position) {
+    return qRound(position * m.ratio) / m.ratio;
+}

@@ -25,8 +25,15 @@ struct CardMetrics {
     QRectF courtFrame; // the portrait of jacks, queens and kings
     qreal backInset;   // white margin around the pattern of a back
     qreal outline;     // width of thin strokes
+    // Device pixels per card pixel of the bitmap being drawn. Everything
+    // above stays in card pixels; only the bitmap gains resolution.
+    qreal ratio = 1.0;
 
     QPointF centre() const { return QPointF(size.width() / 2.0, size.height() / 2.0); }
 };
 
 const CardMetrics &metricsFor(ArtSize size);
+// The same card drawn `ratio` times finer, for high-density screens.
+CardMetrics metricsFor(ArtSize size, qreal ratio);
+// A card-pixel position moved to the nearest whole device pixel.
+qreal snapToDevice(const CardMetrics &m, qreal position);

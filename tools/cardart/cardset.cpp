@@ -50,12 +50,15 @@ int faceArtNumber(_CardSuit suit, _CardValue value) {
     return FirstFaceArt + suit * 13 + value;
 }
 
-QString artFileName(int number, ArtSize size) {
-    return QStringLiteral("%1FSCARD%2.png").arg(size == ArtSize::Small ? "S" : "").arg(number);
+QString artFileName(int number, ArtSize size, int ratio) {
+    return QStringLiteral("%1FSCARD%2%3.png")
+        .arg(size == ArtSize::Small ? "S" : "")
+        .arg(number)
+        .arg(ratio > 1 ? QStringLiteral("@%1x").arg(ratio) : QString());
 }
 
-QImage renderArt(int number, ArtSize size) {
-    const CardMetrics &m = metricsFor(size);
+QImage renderArt(int number, ArtSize size, int ratio) {
+    const CardMetrics m = metricsFor(size, ratio);
     QImage drawing = blankLayer(m);
     QPainter painter(&drawing);
     drawArt(painter, m, number);
@@ -69,12 +72,14 @@ bool writeAllArt(const QString &folder, QString &error) {
         error = QStringLiteral("cannot create %1").arg(folder);
         return false;
     }
-    for (ArtSize size : {ArtSize::Large, ArtSize::Small}) {
-        for (int number = FirstFaceArt; number <= LastArt; ++number) {
-            const QString path = dir.filePath(artFileName(number, size));
-            if (!toPalette(renderArt(number, size)).save(path, "PNG", 0)) {
-                error = QStringLiteral("cannot write %1").arg(path);
-                return false;
+    for (int ratio : {1, SharpArtRatio}) {
+        for (ArtSize size : {ArtSize::Large, ArtSize::Small}) {
+            for (int number = FirstFaceArt; number <= LastArt; ++number) {
+                const QString path = dir.filePath(artFileName(number, size, ratio));
+                if (!toPalette(renderArt(number, size, ratio)).save(path, "PNG", 0)) {
+                    error = QStringLiteral("cannot write %1").arg(path);
+                    return false;
+                }
             }
         }
     }

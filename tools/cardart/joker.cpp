@@ -32,11 +32,12 @@ void drawCornerWord(QPainter &painter, const CardMetrics &m) {
     const QFont font = boldFont(m.indexPixelSize * 2 / 3 + 1, true);
     QImage corner = blankLayer(m);
     QPainter p(&corner);
-    int top = qRound(m.indexTop);
+    qreal top = snapToDevice(m, m.indexTop);
     for (const QChar letter : QStringLiteral("JOKER")) {
-        const QImage ink = inkOfText(letter, font, jokerInk);
-        p.drawImage(qRound(m.indexCentreX - ink.width() / 2.0), top, ink);
-        top += ink.height() + 1;
+        const QImage ink = inkOfText(letter, font, jokerInk, m.ratio);
+        const QSizeF size = logicalSize(ink);
+        p.drawImage(QPointF(snapToDevice(m, m.indexCentreX - size.width() / 2.0), top), ink);
+        top = snapToDevice(m, top + size.height() + 1);
     }
     p.end();
     painter.drawImage(0, 0, corner);

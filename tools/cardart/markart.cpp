@@ -71,14 +71,17 @@ void lattice(QPainter &p, const CardMetrics &m) {
 
 void label(QPainter &p, const CardMetrics &m, const QString &text, QColor plate, QColor textColor) {
     const bool large = m.size.width() > 60;
-    const QImage ink = inkOfText(text, boldFont(large ? 10 : 7, true), textColor);
+    const QImage ink = inkOfText(text, boldFont(large ? 10 : 7, true), textColor, m.ratio);
     const int padX = large ? 4 : 2, padY = large ? 3 : 2;
-    const QSize box(ink.width() + 2 * padX, ink.height() + 2 * padY);
-    const QPoint topLeft((m.size.width() - box.width()) / 2, (m.size.height() - box.height()) / 2);
+    // Centred on whole device pixels, so the plate's edge stays one crisp line.
+    const int r = qRound(m.ratio);
+    const QSize box(ink.width() + 2 * padX * r, ink.height() + 2 * padY * r);
+    const QPointF topLeft((m.size.width() * r - box.width()) / 2 / m.ratio,
+                          (m.size.height() * r - box.height()) / 2 / m.ratio);
     p.setPen(QPen(edgeDark, 1));
     p.setBrush(plate);
-    p.drawRoundedRect(QRectF(topLeft, box).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
-    p.drawImage(topLeft + QPoint(padX, padY), ink);
+    p.drawRoundedRect(QRectF(topLeft, QSizeF(box) / m.ratio).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    p.drawImage(topLeft + QPointF(padX, padY), ink);
 }
 
 } // namespace

@@ -3,11 +3,12 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-QImage inkOfText(const QString &text, const QFont &font, QColor color) {
+QImage inkOfText(const QString &text, const QFont &font, QColor color, qreal ratio) {
     const QFontMetrics metrics(font);
     const int margin = metrics.height();
-    QImage canvas(metrics.horizontalAdvance(text) + 2 * margin, 3 * margin,
-                  QImage::Format_ARGB32_Premultiplied);
+    const QSize logical(metrics.horizontalAdvance(text) + 2 * margin, 3 * margin);
+    QImage canvas(logical * ratio, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(ratio);
     canvas.fill(Qt::transparent);
     QPainter p(&canvas);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -34,4 +35,8 @@ QFont boldFont(int pixelSize, bool condensed, qreal letterSpacing) {
     if (letterSpacing != 0)
         font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
     return font;
+}
+
+QSizeF logicalSize(const QImage &image) {
+    return image.deviceIndependentSize();
 }

@@ -75,8 +75,8 @@ QBrush CardBack() {
 
 } // namespace
 
-QImage AppIcon(int size) {
-    return PaintIcon(size, [size](QPainter &p) {
+QImage AppIcon(int size, int ratio) {
+    return PaintIcon(size, ratio, [size](QPainter &p) {
         p.scale(size / Units, size / Units);
         // At 32 pixels an edge must stay a whole pixel wide to be seen.
         const double edge = size <= 48 ? Units / size * 1.1 : 5;

@@ -3,7 +3,7 @@
 #include "namedart.h"
 
 // The program's icon: a fan of three cards, a crowned raven on the front one.
-QImage AppIcon(int size);
+QImage AppIcon(int size, int ratio = 1);
 
 // CORVALE_ICON (32 x 32, the window's icon) and CORVALE_ICON_256 (for the
 // desktop entry).

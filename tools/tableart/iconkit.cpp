@@ -3,8 +3,9 @@
 #include <QPainter>
 #include <cmath>
 
-QImage PaintIcon(int size, const std::function<void(QPainter &)> &paint) {
-    QImage icon(size, size, QImage::Format_ARGB32);
+QImage PaintIcon(int size, int ratio, const std::function<void(QPainter &)> &paint) {
+    QImage icon(size * ratio, size * ratio, QImage::Format_ARGB32);
+    icon.setDevicePixelRatio(ratio);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -19,8 +19,9 @@ inline const QColor Gold(240, 190, 40);
 inline const QColor Paper(252, 252, 248);
 } // namespace Ink
 
-// A transparent size x size picture drawn by paint with antialiasing on.
-QImage PaintIcon(int size, const std::function<void(QPainter &)> &paint);
+// A transparent size x size picture drawn by paint with antialiasing on;
+// with a ratio above 1, drawn that many times finer in the same coordinates.
+QImage PaintIcon(int size, int ratio, const std::function<void(QPainter &)> &paint);
 
 // A playing card: white face, rounded corners, dark edge.
 void DrawCard(QPainter &painter, const QRectF &card, const QColor &face = Ink::Paper);

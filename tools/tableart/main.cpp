@@ -28,10 +28,23 @@ int Save(const QImage &image, const QString &path) {
     return 0;
 }
 
+// Every picture but the dither masks again, drawn twice as fine for
+// high-density screens and named NAME@2x. The masks keep their pixels on any
+// screen, so they have no finer version.
+ArtList SharpArt() {
+    constexpr int Ratio = 2;
+    ArtList art = Wallpapers(Ratio);
+    art << NamedArt{QStringLiteral("CORVALE_ICON"), AppIcon(32, Ratio)} << MenuIcons(Ratio)
+        << ToolbarGlyphs(Ratio);
+    for (NamedArt &item : art)
+        item.name += QStringLiteral("@%1x").arg(Ratio);
+    return art;
+}
+
 int WriteArt(const QString &folder) {
     QDir().mkpath(folder);
     ArtList art = Wallpapers();
-    art << DitherMasks() << AppIcons() << MenuIcons() << ToolbarGlyphs();
+    art << DitherMasks() << AppIcons() << MenuIcons() << ToolbarGlyphs() << SharpArt();
     for (const NamedArt &item : art)
         if (Save(item.image, QDir(folder).filePath(item.name + QStringLiteral(".png"))) != 0)
             return 1;

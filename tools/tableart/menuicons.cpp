@@ -225,16 +225,16 @@ void PullUp(QPainter &p) {
 
 } // namespace
 
-QImage MenuIcon(int index) {
+QImage MenuIcon(int index, int ratio) {
     static void (*const painters[MenuIconCount])(QPainter &) = {
         Gear,    BarChart, Door,       Book,          Globe,        InfoBadge, Person,
         NewHand, Redeal,   SelectHand, CrossedArrows, QuestionMark, PullUp};
-    return PaintIcon(16, painters[index]);
+    return PaintIcon(16, ratio, painters[index]);
 }
 
-ArtList MenuIcons() {
+ArtList MenuIcons(int ratio) {
     ArtList icons;
     for (int index = 0; index < MenuIconCount; ++index)
-        icons.append({QStringLiteral("MENUICON%1").arg(index), MenuIcon(index)});
+        icons.append({QStringLiteral("MENUICON%1").arg(index), MenuIcon(index, ratio)});
     return icons;
 }

@@ -7,7 +7,7 @@
 // 5 About, 6 Player Name, 7 New Hand, 8 Redeal Hand, 9 Select Hand,
 // 10 Shuffle, 11 How To Play, 12 Draw.
 constexpr int MenuIconCount = 13;
-QImage MenuIcon(int index);
+QImage MenuIcon(int index, int ratio = 1);
 
 // MENUICON0 ... MENUICON12.
-ArtList MenuIcons();
+ArtList MenuIcons(int ratio = 1);

@@ -26,11 +26,12 @@ QColor Scaled(const QColor &colour, double factor) {
                             float(Clamp01(colour.blueF() * factor)), colour.alphaF());
 }
 
-QImage PaintPixels(QSize size, const std::function<QColor(int x, int y)> &pixel) {
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, pixel(x, y).rgb());
+QImage PaintPixels(QSize size, int ratio, const std::function<QColor(double x, double y)> &pixel) {
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, pixel(double(x) / ratio, double(y) / ratio).rgb());
     return image;
 }
 

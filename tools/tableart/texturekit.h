@@ -15,8 +15,11 @@ QColor Mix(const QColor &from, const QColor &to, double t);
 // Brightness scaled by factor (1 keeps the colour).
 QColor Scaled(const QColor &colour, double factor);
 
-// An opaque image whose every pixel comes from pixel(x, y).
-QImage PaintPixels(QSize size, const std::function<QColor(int x, int y)> &pixel);
+// An opaque image of `size` tile pixels, each split into ratio x ratio device
+// pixels; every device pixel comes from pixel(x, y) at its top-left corner,
+// in tile pixels. The image carries the ratio, so painters on it still draw
+// in tile pixels.
+QImage PaintPixels(QSize size, int ratio, const std::function<QColor(double x, double y)> &pixel);
 
 // Runs motif once for the tile and once for each of its eight neighbours, the
 // painter shifted by a tile each time, so shapes that cross an edge come back

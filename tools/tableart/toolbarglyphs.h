@@ -7,4 +7,4 @@
 QImage Embossed(const QImage &glyph);
 
 // GLYPH_NEWHAND, GLYPH_OPTIONS, GLYPH_SHUFFLE and GLYPH_SHUFFLE_DISABLED.
-ArtList ToolbarGlyphs();
+ArtList ToolbarGlyphs(int ratio = 1);

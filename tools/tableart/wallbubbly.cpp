@@ -62,10 +62,10 @@ void DrawBubble(QPainter &painter, const Bubble &bubble) {
 
 } // namespace
 
-QImage RedBubblyWallpaper() {
+QImage RedBubblyWallpaper(int ratio) {
     const QSize tile(128, 128);
     const TileNoise depth(1201, tile, 3, 3, 4);
-    QImage image = PaintPixels(tile, [&](int x, int y) {
+    QImage image = PaintPixels(tile, ratio, [&](double x, double y) {
         return Mix(QColor(70, 4, 10), QColor(124, 16, 24), depth.at(x, y));
     });
     QPainter painter(&image);

@@ -60,10 +60,10 @@ void DrawFace(QPainter &painter, double r, bool winking) {
 
 } // namespace
 
-QImage FaceWallpaper() {
+QImage FaceWallpaper(int ratio) {
     const QSize tile(128, 128);
     const TileNoise ground(1701, tile, 4, 4, 3);
-    QImage image = PaintPixels(tile, [&](int x, int y) {
+    QImage image = PaintPixels(tile, ratio, [&](double x, double y) {
         return Mix(QColor(30, 70, 104), QColor(46, 92, 128), ground.at(x, y));
     });
     QPainter painter(&image);

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-QImage FeltTile() {
+QImage FeltTile(int ratio) {
     const QSize tile(90, 90);
     const TileNoise fibres(1901, tile, 45, 45, 2, 0.7);
     const TileNoise mottle(1902, tile, 3, 3, 3);
-    return PaintPixels(tile, [&](int x, int y) {
+    return PaintPixels(tile, ratio, [&](double x, double y) {
         // A faint diamond lattice, three to the tile, pressed into the cloth.
         const double a = std::fabs(std::fmod(x + y + 0.5, 30.0) - 15.0);
         const double b = std::fabs(std::fmod(x - y + 90.5, 30.0) - 15.0);

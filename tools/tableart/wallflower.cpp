@@ -79,10 +79,10 @@ void DrawBlossom(QPainter &painter, const Blossom &b) {
 
 } // namespace
 
-QImage FlowerWallpaper() {
+QImage FlowerWallpaper(int ratio) {
     const QSize tile(111, 105);
     const TileNoise ground(1601, tile, 3, 3, 4);
-    QImage image = PaintPixels(tile, [&](int x, int y) {
+    QImage image = PaintPixels(tile, ratio, [&](double x, double y) {
         return Mix(QColor(22, 60, 58), QColor(38, 86, 78), ground.at(x, y));
     });
     QPainter painter(&image);

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-QImage PurpleHazeWallpaper() {
+QImage PurpleHazeWallpaper(int ratio) {
     const QSize tile(90, 90);
     const TileNoise haze(1401, tile, 4, 4, 4, 0.65);
     const TileNoise driftX(1402, tile, 2, 2, 3);
     const TileNoise driftY(1403, tile, 2, 2, 3);
-    return PaintPixels(tile, [&](int x, int y) {
+    return PaintPixels(tile, ratio, [&](double x, double y) {
         // Sampling the haze through a smoothly shifted grid curls it into
         // wisps; the shift is periodic too, so the tile still wraps.
         const double wx = x + 28 * (driftX.at(x, y) - 0.5);

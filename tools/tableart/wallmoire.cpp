@@ -24,11 +24,11 @@ double Rings(double radius, double spacing) {
 
 } // namespace
 
-QImage SkyMoireWallpaper() {
+QImage SkyMoireWallpaper(int ratio) {
     const QSize tile(90, 90);
     const double n = tile.width();
     const TileNoise clouds(1301, tile, 3, 3, 3);
-    return PaintPixels(tile, [&](int x, int y) {
+    return PaintPixels(tile, ratio, [&](double x, double y) {
         // Two sets of fine rings around different centres: where their lines
         // fall in and out of step, broad moire fringes sweep across the sky.
         const double first = Rings(RingRadius(x, y, 20, 24, n), 3.6);

@@ -1,16 +1,16 @@
 #include "wallpapers.h"
 
-ArtList Wallpapers() {
+ArtList Wallpapers(int ratio) {
     // Numbered as the Options dialog lists them: ImageNum 0 is WALLBMP100.
     return {
-        {QStringLiteral("WALLBMP100"), RaspberryWallpaper()},
-        {QStringLiteral("WALLBMP101"), BrownTextileWallpaper()},
-        {QStringLiteral("WALLBMP102"), RedBubblyWallpaper()},
-        {QStringLiteral("WALLBMP103"), SkyMoireWallpaper()},
-        {QStringLiteral("WALLBMP104"), PurpleHazeWallpaper()},
-        {QStringLiteral("WALLBMP105"), GoldenSheenWallpaper()},
-        {QStringLiteral("WALLBMP106"), FlowerWallpaper()},
-        {QStringLiteral("WALLBMP107"), FaceWallpaper()},
-        {QStringLiteral("IMGWALLPAPER"), FeltTile()},
+        {QStringLiteral("WALLBMP100"), RaspberryWallpaper(ratio)},
+        {QStringLiteral("WALLBMP101"), BrownTextileWallpaper(ratio)},
+        {QStringLiteral("WALLBMP102"), RedBubblyWallpaper(ratio)},
+        {QStringLiteral("WALLBMP103"), SkyMoireWallpaper(ratio)},
+        {QStringLiteral("WALLBMP104"), PurpleHazeWallpaper(ratio)},
+        {QStringLiteral("WALLBMP105"), GoldenSheenWallpaper(ratio)},
+        {QStringLiteral("WALLBMP106"), FlowerWallpaper(ratio)},
+        {QStringLiteral("WALLBMP107"), FaceWallpaper(ratio)},
+        {QStringLiteral("IMGWALLPAPER"), FeltTile(ratio)},
     };
 }

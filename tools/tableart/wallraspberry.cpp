@@ -27,10 +27,10 @@ void DrawDrupelet(QPainter &painter, QPointF centre, double radius, const QColor
 
 } // namespace
 
-QImage RaspberryWallpaper() {
+QImage RaspberryWallpaper(int ratio) {
     const QSize tile(80, 80);
     const TileNoise mottle(1001, tile, 4, 4, 3);
-    QImage image = PaintPixels(tile, [&](int x, int y) {
+    QImage image = PaintPixels(tile, ratio, [&](double x, double y) {
         return Mix(QColor(40, 4, 20), QColor(72, 10, 34), mottle.at(x, y));
     });
 

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-QImage GoldenSheenWallpaper() {
+QImage GoldenSheenWallpaper(int ratio) {
     const QSize tile(90, 90);
     constexpr double Tau = 6.28318530717959;
     // Long horizontal streaks, as on brushed metal.
     const TileNoise brush(1501, tile, 3, 45, 3, 0.6);
     const TileNoise fine(1502, tile, 6, 90, 1);
-    return PaintPixels(tile, [&](int x, int y) {
+    return PaintPixels(tile, ratio, [&](double x, double y) {
         const double u = Tau * x / tile.width();
         const double v = Tau * y / tile.height();
         // Broad diagonal bands of light, one turn per tile in each direction.

@@ -18,7 +18,7 @@ double Roundness(double across) {
 
 } // namespace
 
-QImage BrownTextileWallpaper() {
+QImage BrownTextileWallpaper(int ratio) {
     const QSize tile(160, 160);
     const TileNoise mottle(1101, tile, 4, 4, 3);
     const TileNoise warpFibres(1102, tile, 64, 8, 2);
@@ -33,11 +33,12 @@ QImage BrownTextileWallpaper() {
     const QColor warp(104, 70, 42);
     const QColor weft(136, 96, 58);
 
-    return PaintPixels(tile, [&](int x, int y) {
-        const int i = x / Pitch;
-        const int j = y / Pitch;
-        const double lx = (x % Pitch + 0.5) / Pitch;
-        const double ly = (y % Pitch + 0.5) / Pitch;
+    return PaintPixels(tile, ratio, [&](double x, double y) {
+        const int i = int(std::floor(x / Pitch));
+        const int j = int(std::floor(y / Pitch));
+        // Where the pixel's centre lies across its thread, from 0 to 1.
+        const double lx = (x - i * Pitch + 0.5 / ratio) / Pitch;
+        const double ly = (y - j * Pitch + 0.5 / ratio) / Pitch;
         // A 2/2 twill: each thread floats over two and under two, the step
         // moving by one per row, which draws the diagonal ribs of the cloth.
         const int phase = (i + j) % 4;

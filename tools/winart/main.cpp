@@ -9,14 +9,21 @@
 
 // The won dialog's picture: a figure with a sparkler on a hill at night,
 // the congratulation across the top and the answers in the bottom corners.
+// --ratio 2 draws the same picture twice as fine, for high-density screens.
 int main(int argc, char **argv) {
     QGuiApplication application(argc, argv); // fonts for the lettering
-    const QStringList arguments = application.arguments().mid(1);
-    if (arguments.size() != 1) {
-        QTextStream(stderr) << "usage: winart OUT.png\n";
+    QStringList arguments = application.arguments().mid(1);
+    int ratio = 1;
+    if (arguments.size() == 3 && arguments[0] == QLatin1String("--ratio")) {
+        ratio = arguments[1].toInt();
+        arguments = arguments.mid(2);
+    }
+    if (arguments.size() != 1 || ratio < 1) {
+        QTextStream(stderr) << "usage: winart [--ratio N] OUT.png\n";
         return 2;
     }
-    QImage picture(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+    QImage picture(kPictureWidth * ratio, kPictureHeight * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     PaintNightSky(p);

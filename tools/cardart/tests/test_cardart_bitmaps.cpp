@@ -104,6 +104,42 @@ QRgb averageColor(const QImage &image, const QRect &area) {
     return qRgb(int(r / n), int(g / n), int(b / n));
 }
 
+// Shares of 2 x 2 pixel blocks holding more than one colour: 0 for a picture
+// whose every pixel was simply doubled.
+double mixedBlockShare(const QImage &image) {
+    int mixed = 0, blocks = 0;
+    for (int y = 0; y + 1 < image.height(); y += 2) {
+        for (int x = 0; x + 1 < image.width(); x += 2, ++blocks) {
+            const QRgb c = image.pixel(x, y);
+            if (image.pixel(x + 1, y) != c || image.pixel(x, y + 1) != c ||
+                image.pixel(x + 1, y + 1) != c)
+                ++mixed;
+        }
+    }
+    return blocks ? double(mixed) / blocks : 0;
+}
+
+// The fine picture averaged back down over 2 x 2 blocks, magenta where most
+// of a block is magenta.
+QImage halved(const QImage &fine) {
+    QImage half(fine.size() / 2, QImage::Format_RGB32);
+    for (int y = 0; y < half.height(); ++y) {
+        for (int x = 0; x < half.width(); ++x) {
+            int r = 0, g = 0, b = 0, n = 0, table = 0;
+            for (int k = 0; k < 4; ++k) {
+                const QRgb c = fine.pixel(2 * x + k % 2, 2 * y + k / 2);
+                if (c == TableMagenta) {
+                    ++table;
+                    continue;
+                }
+                r += qRed(c), g += qGreen(c), b += qBlue(c), ++n;
+            }
+            half.setPixel(x, y, table > 2 || n == 0 ? TableMagenta : qRgb(r / n, g / n, b / n));
+        }
+    }
+    return half;
+}
+
 QRect drawnPart(const QImage &image) {
     QRect drawn;
     for (int y = 0; y < image.height(); ++y) {
@@ -122,8 +158,8 @@ class CardArtBitmapsTest : public QObject {
 
     QHash<QString, QImage> art;
 
-    const QImage &bitmap(int number, ArtSize size) const {
-        return *art.constFind(label(number, size));
+    const QImage &bitmap(int number, ArtSize size, int ratio = 1) const {
+        return *art.constFind(artFileName(number, size, ratio));
     }
     const QImage &face(_CardSuit suit, int value, ArtSize size) const {
         return bitmap(faceArtNumber(suit, _CardValue(value)), size);
@@ -131,9 +167,11 @@ class CardArtBitmapsTest : public QObject {
 
 private slots:
     void initTestCase() {
-        for (ArtSize size : sizes) {
-            for (int number = FirstFaceArt; number <= LastArt; ++number)
-                art.insert(label(number, size), renderArt(number, size));
+        for (int ratio : {1, SharpArtRatio}) {
+            for (ArtSize size : sizes) {
+                for (int number = FirstFaceArt; number <= LastArt; ++number)
+                    art.insert(artFileName(number, size, ratio), renderArt(number, size, ratio));
+            }
         }
     }
 
@@ -333,15 +371,57 @@ private slots:
         }
     }
 
+    // The fine set is the same card drawn again at twice the resolution: the
+    // same outline and colours when averaged back down, exact magenta where
+    // the table shows, and detail that a doubled small picture cannot have.
+    void theFineSetIsEachCardDrawnAgainAtTwiceTheResolution() {
+        for (ArtSize size : sizes) {
+            const CardMetrics &m = metricsFor(size);
+            for (int number = FirstFaceArt; number <= LastArt; ++number) {
+                const QString name = artFileName(number, size, SharpArtRatio);
+                const QImage &fine = bitmap(number, size, SharpArtRatio);
+                const QImage &plain = bitmap(number, size);
+                QCOMPARE(fine.size(), m.size * SharpArtRatio);
+                QCOMPARE(fine.pixel(0, 0), TableMagenta);
+                for (int y = 0; y < fine.height(); ++y) {
+                    for (int x = 0; x < fine.width(); ++x)
+                        QVERIFY2(!isPinkish(fine.pixel(x, y)), qPrintable(name));
+                }
+                const QImage half = halved(fine);
+                int tableDisagrees = 0;
+                qint64 error = 0;
+                for (int y = 0; y < half.height(); ++y) {
+                    for (int x = 0; x < half.width(); ++x) {
+                        const bool table = plain.pixel(x, y) == TableMagenta;
+                        if (table != (half.pixel(x, y) == TableMagenta))
+                            ++tableDisagrees;
+                        else if (!table)
+                            error += channelError(plain.pixel(x, y), half.pixel(x, y));
+                    }
+                }
+                const int area = m.size.width() * m.size.height();
+                // Only antialiased edges may fall the other way, and the
+                // unsmoothed hairlines of the lattice mark, which land on
+                // other pixels when drawn finer.
+                const int slack = number == FirstMarkArt + 2 ? 5 : 50;
+                QVERIFY2(tableDisagrees * slack < area, qPrintable(name));
+                QVERIFY2(error < qint64(area) * 40, qPrintable(name));
+                QVERIFY2(mixedBlockShare(fine) > 0.03, qPrintable(name));
+            }
+        }
+    }
+
     void everyFileIsWrittenAndReloadsAsDrawn() {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QString error;
         QVERIFY2(writeAllArt(folder.path(), error), qPrintable(error));
         QStringList expected;
-        for (ArtSize size : sizes) {
-            for (int number = FirstFaceArt; number <= LastArt; ++number)
-                expected.append(label(number, size));
+        for (int ratio : {1, SharpArtRatio}) {
+            for (ArtSize size : sizes) {
+                for (int number = FirstFaceArt; number <= LastArt; ++number)
+                    expected.append(artFileName(number, size, ratio));
+            }
         }
         QStringList written = QDir(folder.path()).entryList(QDir::Files);
         expected.sort();
