@@ -33,6 +33,33 @@ QImage LoadBitmapResource(const QString &name) {
     return QImage(bitmapPath(name));
 }
 
+QImage LoadSharpBitmapResource(const QString &name, qreal ratio) {
+    if (ratio > 1) {
+        QImage sharp(bitmapPath(name) + QStringLiteral("@2x"));
+        if (!sharp.isNull()) {
+            // The file's name carries the ratio; set it too in case a reader does not.
+            sharp.setDevicePixelRatio(2);
+            return sharp;
+        }
+    }
+    return LoadBitmapResource(name);
+}
+
+QImage ImageAtRatio(const QImage &image, QSize logical, qreal ratio) {
+    const QSize device = (QSizeF(logical) * ratio).toSize();
+    if (image.size() == device) {
+        QImage same = image;
+        same.setDevicePixelRatio(ratio);
+        return same;
+    }
+    // Smooth scaling wants true colour; the stored pictures are palette images.
+    const QImage colours = image.convertToFormat(
+        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    QImage scaled = colours.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
+}
+
 QString LoadResourceString(int id) {
     static const QHash<int, QString> table = readStringTable();
     return table.value(id);

@@ -40,18 +40,29 @@ int LineDifference(const QImage &tile, int a, int b, bool columns) {
     return sum;
 }
 
+// Every tile, as stored for ordinary screens and as drawn twice as fine.
 void AddTileRows() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("Raspberry") << "WALLBMP100" << QSize(80, 80);
-    QTest::newRow("Brown Textile") << "WALLBMP101" << QSize(160, 160);
-    QTest::newRow("Red Bubbly") << "WALLBMP102" << QSize(128, 128);
-    QTest::newRow("Sky Moire") << "WALLBMP103" << QSize(90, 90);
-    QTest::newRow("Purple Haze") << "WALLBMP104" << QSize(90, 90);
-    QTest::newRow("Golden Sheen") << "WALLBMP105" << QSize(90, 90);
-    QTest::newRow("Flower") << "WALLBMP106" << QSize(111, 105);
-    QTest::newRow("Face") << "WALLBMP107" << QSize(128, 128);
-    QTest::newRow("fallback tile") << "IMGWALLPAPER" << QSize(90, 90);
+    QTest::addColumn<int>("ratio");
+    const struct {
+        const char *row, *name;
+        QSize size;
+    } tiles[] = {
+        {"Raspberry", "WALLBMP100", QSize(80, 80)},
+        {"Brown Textile", "WALLBMP101", QSize(160, 160)},
+        {"Red Bubbly", "WALLBMP102", QSize(128, 128)},
+        {"Sky Moire", "WALLBMP103", QSize(90, 90)},
+        {"Purple Haze", "WALLBMP104", QSize(90, 90)},
+        {"Golden Sheen", "WALLBMP105", QSize(90, 90)},
+        {"Flower", "WALLBMP106", QSize(111, 105)},
+        {"Face", "WALLBMP107", QSize(128, 128)},
+        {"fallback tile", "IMGWALLPAPER", QSize(90, 90)},
+    };
+    for (int ratio : {1, 2})
+        for (const auto &tile : tiles)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2x").arg(tile.row).arg(ratio)))
+                << QString::fromLatin1(tile.name) << tile.size << ratio;
 }
 
 } // namespace
@@ -64,8 +75,10 @@ private slots:
     void wallpapersAreOpaqueTilesOfTheirSize() {
         QFETCH(QString, name);
         QFETCH(QSize, size);
-        const QImage tile = LoadBitmapResource(name);
-        QCOMPARE(tile.size(), size);
+        QFETCH(int, ratio);
+        const QImage tile = LoadSharpBitmapResource(name, ratio);
+        QCOMPARE(tile.size(), size * ratio);
+        QCOMPARE(tile.devicePixelRatio(), qreal(ratio));
         // The table shows the tile as it is: a see-through pixel would show
         // whatever the table held before.
         for (int y = 0; y < tile.height(); ++y)
@@ -81,7 +94,8 @@ private slots:
     void wallpapersTileWithoutSeams_data() { AddTileRows(); }
     void wallpapersTileWithoutSeams() {
         QFETCH(QString, name);
-        const QImage tile = LoadBitmapResource(name);
+        QFETCH(int, ratio);
+        const QImage tile = LoadSharpBitmapResource(name, ratio);
         QVERIFY(!tile.isNull());
         for (const bool columns : {true, false}) {
             const int lines = columns ? tile.width() : tile.height();
@@ -204,20 +218,26 @@ private slots:
     void iconsAreTransparentPicturesOfTheirSize_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("size");
-        QTest::newRow("application") << "CORVALE_ICON" << 32;
         QTest::newRow("desktop entry") << "CORVALE_ICON_256" << 256;
-        for (int index = 0; index < 13; ++index) {
-            const QString name = QStringLiteral("MENUICON%1").arg(index);
-            QTest::newRow(qPrintable(name)) << name << 16;
+        // The icons the window shows, also drawn twice as fine.
+        for (int ratio : {1, 2}) {
+            auto row = [ratio](const QString &name, int size) {
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2x").arg(name).arg(ratio)))
+                    << name << size * ratio;
+            };
+            row(QStringLiteral("CORVALE_ICON"), 32);
+            for (int index = 0; index < 13; ++index)
+                row(QStringLiteral("MENUICON%1").arg(index), 16);
+            for (const char *glyph :
+                 {"GLYPH_NEWHAND", "GLYPH_OPTIONS", "GLYPH_SHUFFLE", "GLYPH_SHUFFLE_DISABLED"})
+                row(QString::fromLatin1(glyph), 16);
         }
-        for (const char *glyph :
-             {"GLYPH_NEWHAND", "GLYPH_OPTIONS", "GLYPH_SHUFFLE", "GLYPH_SHUFFLE_DISABLED"})
-            QTest::newRow(glyph) << QString::fromLatin1(glyph) << 16;
     }
     void iconsAreTransparentPicturesOfTheirSize() {
         QFETCH(QString, name);
         QFETCH(int, size);
-        const QImage icon = LoadBitmapResource(name);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        const QImage icon = LoadSharpBitmapResource(name, tag.endsWith("2x") ? 2 : 1);
         QCOMPARE(icon.size(), QSize(size, size));
         QVERIFY(icon.hasAlphaChannel());
         int clear = 0;
@@ -263,20 +283,29 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("card");
-        for (int number = 100; number <= 160; ++number) {
-            const bool card = number <= 155;
-            const QString large = QStringLiteral("FSCARD%1").arg(number);
-            const QString small = QStringLiteral("SFSCARD%1").arg(number);
-            QTest::newRow(qPrintable(large)) << large << QSize(72, 100) << card;
-            QTest::newRow(qPrintable(small)) << small << QSize(45, 63) << card;
+        QTest::addColumn<int>("ratio");
+        for (int ratio : {1, 2}) {
+            for (int number = 100; number <= 160; ++number) {
+                const bool card = number <= 155;
+                const QString large = QStringLiteral("FSCARD%1").arg(number);
+                const QString small = QStringLiteral("SFSCARD%1").arg(number);
+                const QString suffix = QStringLiteral(" %1x").arg(ratio);
+                QTest::newRow(qPrintable(large + suffix))
+                    << large << QSize(72, 100) << card << ratio;
+                QTest::newRow(qPrintable(small + suffix))
+                    << small << QSize(45, 63) << card << ratio;
+            }
         }
     }
     void cardsHaveTheirSizeAndMagentaCorners() {
         QFETCH(QString, name);
         QFETCH(QSize, size);
         QFETCH(bool, card);
-        const QImage image = LoadBitmapResource(name);
+        QFETCH(int, ratio);
+        const QImage image = LoadSharpBitmapResource(name, ratio);
         QVERIFY2(!image.isNull(), qPrintable(name + " is not compiled in"));
+        QCOMPARE(image.devicePixelRatio(), qreal(ratio));
+        size *= ratio;
         QCOMPARE(image.size(), size);
         if (!card)
             return;
@@ -286,6 +315,68 @@ private slots:
              {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
             QVERIFY2(image.pixel(corner) == qRgb(255, 0, 255),
                      qPrintable(QString("corner %1,%2").arg(corner.x()).arg(corner.y())));
+    }
+
+    // Which picture a screen gets: the plain one at ratio 1 (nothing finer is
+    // read there), the fine one above 1, and the plain one wherever no fine
+    // one exists, as for the dither masks, whose pixels are fixed.
+    void theFinestPictureIsChosenByTheScreensRatio_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qreal>("stored");
+        QTest::newRow("card at 1") << "FSCARD100" << 1.0 << QSize(72, 100) << 1.0;
+        QTest::newRow("card below 1") << "FSCARD100" << 0.75 << QSize(72, 100) << 1.0;
+        QTest::newRow("card at 1.25") << "FSCARD100" << 1.25 << QSize(144, 200) << 2.0;
+        QTest::newRow("card at 2") << "FSCARD100" << 2.0 << QSize(144, 200) << 2.0;
+        QTest::newRow("small name in lower case") << "sFSCARD100" << 2.0 << QSize(90, 126) << 2.0;
+        QTest::newRow("won picture at 1.5") << "WINPICTURE" << 1.5 << QSize(600, 460) << 2.0;
+        QTest::newRow("mask at 2") << "DT_DITHGRADMASK1" << 2.0 << QSize(69, 30) << 1.0;
+        QTest::newRow("unknown") << "NOSUCHBITMAP" << 2.0 << QSize(0, 0) << 1.0;
+    }
+    void theFinestPictureIsChosenByTheScreensRatio() {
+        QFETCH(QString, name);
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, size);
+        QFETCH(qreal, stored);
+        const QImage image = LoadSharpBitmapResource(name, ratio);
+        QCOMPARE(image.size(), size);
+        QCOMPARE(image.devicePixelRatio(), stored);
+    }
+
+    // Between ratios the fine picture is scaled down smoothly to whole device
+    // pixels; at its own ratio it is kept as it is, pixel for pixel.
+    void picturesAreBroughtToTheScreensRatio_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("device");
+        QTest::newRow("1.25") << 1.25 << QSize(90, 125);
+        QTest::newRow("1.5") << 1.5 << QSize(108, 150);
+        QTest::newRow("1.75") << 1.75 << QSize(126, 175);
+        QTest::newRow("2") << 2.0 << QSize(144, 200);
+        QTest::newRow("3") << 3.0 << QSize(216, 300);
+    }
+    void picturesAreBroughtToTheScreensRatio() {
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, device);
+        const QImage fine = LoadSharpBitmapResource("FSCARD100", 2);
+        const QImage image = ImageAtRatio(fine, QSize(72, 100), ratio);
+        QCOMPARE(image.size(), device);
+        QCOMPARE(image.devicePixelRatio(), ratio);
+        QCOMPARE(image.deviceIndependentSize(), QSizeF(72, 100));
+        if (ratio == 2)
+            QCOMPARE(image, fine);
+        // Smooth scaling mixes neighbours: colours appear that the fine card has not.
+        if (ratio < 2) {
+            QSet<QRgb> own, mixed;
+            for (int y = 0; y < fine.height(); ++y)
+                for (int x = 0; x < fine.width(); ++x)
+                    own.insert(fine.pixel(x, y));
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (!own.contains(image.pixel(x, y)))
+                        mixed.insert(image.pixel(x, y));
+            QVERIFY(!mixed.isEmpty());
+        }
     }
 };
 
