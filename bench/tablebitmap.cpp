@@ -2,10 +2,10 @@
 // reports each as a ratio to filling the same picture with one colour.
 //   bench_tablebitmap [width height [rounds]]
 
-#include "mainwindow/colorword.h"
-#include "mainwindow/gradient.h"
-#include "mainwindow/tiling.h"
 #include "resources/resourcestore.h"
+#include "tablepicture/colorword.h"
+#include "tablepicture/gradient.h"
+#include "tablepicture/tiling.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

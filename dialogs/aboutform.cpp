@@ -1,13 +1,13 @@
 #include "dialogs/aboutform.h"
 #include "dialogs/windowplace.h"
 
-#include "mainwindow/colorword.h"
-#include "mainwindow/gradient.h"
 #include "platform/desktop.h"
 #include "platform/guarded.h"
 #include "platform/version.h"
 #include "resources/resourcestore.h"
 #include "settings/gamedata.h"
+#include "tablepicture/colorword.h"
+#include "tablepicture/gradient.h"
 
 #include <QFrame>
 #include <QKeyEvent>

@@ -2,7 +2,6 @@
 #include "dialogs/windowplace.h"
 
 #include "dialogs/optionscolorpanel.h"
-#include "mainwindow/colorword.h"
 #include "model/cardpile.h"
 #include "pileview/cardpileview.h"
 #include "platform/desktop.h"
@@ -10,6 +9,7 @@
 #include "resources/resourcestore.h"
 #include "settings/gamedata.h"
 #include "sound/sound.h"
+#include "tablepicture/colorword.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -2,12 +2,12 @@
 // background type.
 #include "dialogs/optionscolorpanel.h"
 #include "dialogs/optionsdialog.h"
-#include "mainwindow/colorword.h"
-#include "mainwindow/gradient.h"
-#include "mainwindow/tiling.h"
 #include "pileview/cardpileview.h"
 #include "platform/desktop.h"
 #include "resources/resourcestore.h"
+#include "tablepicture/colorword.h"
+#include "tablepicture/gradient.h"
+#include "tablepicture/tiling.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

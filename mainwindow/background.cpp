@@ -1,11 +1,11 @@
 #include "mainwindow/mainform.h"
 
 #include "mainwindow/clientarea.h"
-#include "mainwindow/colorword.h"
-#include "mainwindow/gradient.h"
-#include "mainwindow/tiling.h"
 #include "resources/resourcestore.h"
 #include "settings/gamedata.h"
+#include "tablepicture/colorword.h"
+#include "tablepicture/gradient.h"
+#include "tablepicture/tiling.h"
 
 #include <QFileInfo>
 #include <QFrame>

@@ -1,21 +1,21 @@
 #include "mainwindow/clientarea.h"
 
-#include "mainwindow/mainform.h"
-
 #include <QPaintEvent>
 #include <QPainter>
 
-TClientArea::TClientArea(TMainForm *form) : QWidget(form), form(form) {
+TClientArea::TClientArea(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ClientArea"));
     setAutoFillBackground(true);
 }
 
 void TClientArea::paintEvent(QPaintEvent *event) {
+    if (!OnPaint)
+        return;
     QPainter painter(this);
-    form->FormPaint(painter, event->rect());
-    form->FirstPaintDone();
+    OnPaint(painter, event->rect());
 }
 
 void TClientArea::resizeEvent(QResizeEvent *) {
-    form->FormResize();
+    if (OnResize)
+        OnResize();
 }

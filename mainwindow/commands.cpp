@@ -4,11 +4,11 @@
 #include "dialogs/optionsdialog.h"
 #include "dialogs/selecthandform.h"
 #include "mainwindow/clientarea.h"
-#include "mainwindow/colorword.h"
 #include "platform/desktop.h"
 #include "platform/guarded.h"
 #include "platform/version.h"
 #include "settings/gamedata.h"
+#include "tablepicture/colorword.h"
 
 void TMainForm::mnuGameNewHandClick() {
     RunGuarded(this, [this] { StartHand(-2); });

@@ -2,7 +2,6 @@
 
 #include "dialogs/windowplace.h"
 #include "mainwindow/clientarea.h"
-#include "mainwindow/colorword.h"
 #include "mainwindow/statuspanels.h"
 #include "platform/desktop.h"
 #include "platform/guarded.h"
@@ -10,6 +9,7 @@
 #include "resources/resourcestore.h"
 #include "settings/gamedata.h"
 #include "sound/sound.h"
+#include "tablepicture/colorword.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -24,6 +24,11 @@ QIcon Glyph(const char *name) {
 
 void TMainForm::CreateClientArea() {
     Client = new TClientArea(this);
+    Client->OnPaint = [this](QPainter &canvas, const QRect &exposed) {
+        FormPaint(canvas, exposed);
+        FirstPaintDone();
+    };
+    Client->OnResize = [this] { FormResize(); };
     setCentralWidget(Client);
     Client->setFixedWidth(692); // the table's width never changes
 

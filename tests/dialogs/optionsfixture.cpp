@@ -1,9 +1,9 @@
 #include "optionsfixture.h"
 
-#include "mainwindow/tiling.h"
 #include "model/card.h"
 #include "model/pilemarks.h"
 #include "settings/gamedata.h"
+#include "tablepicture/tiling.h"
 
 #include <QFrame>
 #include <QLabel>

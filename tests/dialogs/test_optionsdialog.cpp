@@ -2,8 +2,8 @@
 #include "optionsfixture.h"
 
 #include "dialogs/optionscolorpanel.h"
-#include "mainwindow/colorword.h"
 #include "settings/gamedata.h"
+#include "tablepicture/colorword.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -2,11 +2,11 @@
 #include "optionsfixture.h"
 
 #include "dialogs/optionscolorpanel.h"
-#include "mainwindow/colorword.h"
-#include "mainwindow/gradient.h"
 #include "pileview/cardpileview.h"
 #include "resources/resourcestore.h"
 #include "settings/gamedata.h"
+#include "tablepicture/colorword.h"
+#include "tablepicture/gradient.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "dialogs/optionsdialog.h"
 #include "mainformfixture.h"
 #include "mainwindow/clientarea.h"
-#include "mainwindow/colorword.h"
 #include "mainwindow/statuspanels.h"
 #include "resources/resourcestore.h"
 #include "settings/gamedata.h"
+#include "tablepicture/colorword.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "mainwindow/colorword.h"
+#include "tablepicture/colorword.h"
 
 #include <QGuiApplication>
 #include <QPalette>

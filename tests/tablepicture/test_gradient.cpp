@@ -1,6 +1,6 @@
-#include "mainwindow/colorword.h"
-#include "mainwindow/gradient.h"
 #include "resources/resourcestore.h"
+#include "tablepicture/colorword.h"
+#include "tablepicture/gradient.h"
 
 #include <QPainter>
 #include <QtTest>

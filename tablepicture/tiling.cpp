@@ -1,4 +1,4 @@
-#include "mainwindow/tiling.h"
+#include "tablepicture/tiling.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "mainwindow/gradient.h"
+#include "tablepicture/gradient.h"
 
 #include "resources/resourcestore.h"
 
