@@ -5,6 +5,7 @@
 //   bench_startup_child corvale|minimal [settings folder]
 
 #include "mainwindow/mainform.h"
+#include "qtplatform/qtdesktop.h"
 
 #include <QApplication>
 #include <QFile>
@@ -61,6 +62,8 @@ int main(int argc, char *argv[]) {
     QTemporaryDir scratch;
     const QString settings = argc > 2 ? QString::fromLocal8Bit(argv[2]) : scratch.path();
     if (game) {
+        QtDesktop realDesktop;
+        setDesktop(&realDesktop);
         TMainForm form(nullptr, settings);
         form.centralWidget()->installEventFilter(&watcher);
         form.show();

@@ -5,7 +5,6 @@
 #include "mainwindow/statuspanels.h"
 #include "platform/desktop.h"
 #include "platform/guarded.h"
-#include "platform/soundbank.h"
 #include "resources/resourcestore.h"
 #include "settings/gamedata.h"
 #include "sound/sound.h"
@@ -91,7 +90,7 @@ void TMainForm::FirstPaintDone() {
     // Sounds load after that first frame too, which must not wait for them.
     QTimer::singleShot(0, this, [this] {
         FormActivate();
-        SoundBank::instance().preload();
+        desktop().preloadSounds();
     });
 }
 

@@ -1,16 +1,17 @@
 #include "platform/desktop.h"
 
-#include "platform/qtdesktop.h"
+#include <QtGlobal>
 
 namespace {
 Desktop *installed = nullptr;
 }
 
 Desktop &desktop() {
-    if (installed)
-        return *installed;
-    static QtDesktop real;
-    return real;
+    // There is deliberately no default: a test that forgot its fake must stop
+    // here rather than open a real modal box and wait for nobody.
+    if (!installed)
+        qFatal("No desktop is installed; call setDesktop() first");
+    return *installed;
 }
 
 void setDesktop(Desktop *replacement) {

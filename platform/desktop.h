@@ -15,7 +15,7 @@ struct ScreenMetrics {
     QSize size;     // the whole primary screen, in pixels
     QRect workArea; // the screen less panels and docks
     int pixelsPerInch = 96;
-    int colorDepth = 32; // bits per pixel
+    int colorDepth = 32;  // bits per pixel
     QList<QRect> screens; // every screen's place on the desktop
 };
 
@@ -47,6 +47,9 @@ public:
     virtual void showHelp(QWidget *parent, int topic) = 0;
     // Starts a compiled-in effect ("SOUND_CARD" ...) and returns at once.
     virtual void playSound(const QString &name) = 0;
+    // Loads the effects ahead of their first use; called once the window is
+    // on the screen, so the first frame never waits for the audio system.
+    virtual void preloadSounds() {}
 
     // False when the person cancels.
     virtual bool chooseColor(QWidget *parent, QColor initial, QColor *chosen) = 0;
@@ -56,8 +59,9 @@ public:
     virtual VersionInfo versionInfo() = 0;
 };
 
-// The desktop in use: the real one unless a test installed another.
+// The desktop in use. The program installs the real one and the tests a fake;
+// asking before either did stops the program.
 Desktop &desktop();
-// Installs a replacement (tests); nullptr goes back to the real desktop.
-// The caller keeps ownership.
+// Installs the desktop in use; nullptr uninstalls it. The caller keeps
+// ownership.
 void setDesktop(Desktop *replacement);

@@ -5,6 +5,7 @@
 #include "dialogs/selecthandform.h"
 #include "dialogs/winform.h"
 #include "mainwindow/mainform.h"
+#include "qtplatform/qtdesktop.h"
 #include "settings/gamedata.h"
 #include "tests/support/settingsfolder.h"
 
@@ -19,6 +20,7 @@
 // manager shows them.
 class OpenboxWindowsTest : public QObject {
     Q_OBJECT
+    QtDesktop realDesktop; // message boxes, screens and sound as a player has them
 
     static std::unique_ptr<TMainForm> ShowGame(const SettingsFolder &folder) {
         auto form = std::make_unique<TMainForm>(nullptr, folder.path());
@@ -35,6 +37,7 @@ class OpenboxWindowsTest : public QObject {
 
 private slots:
     void initTestCase() {
+        setDesktop(&realDesktop);
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
         QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1280, 1024));
     }

@@ -1,4 +1,5 @@
 #include "mainwindow/mainform.h"
+#include "qtplatform/qtdesktop.h"
 #include "settings/gamedata.h"
 #include "tests/support/settingsfolder.h"
 
@@ -11,8 +12,13 @@
 // so the stored place must survive the session as it was read.
 class WaylandSessionTest : public QObject {
     Q_OBJECT
+    QtDesktop realDesktop;
+
 private slots:
-    void initTestCase() { QVERIFY(QGuiApplication::platformName().startsWith("wayland")); }
+    void initTestCase() {
+        setDesktop(&realDesktop);
+        QVERIFY(QGuiApplication::platformName().startsWith("wayland"));
+    }
 
     void aSessionPlaysAndKeepsTheStoredPlace() {
         SettingsFolder folder;

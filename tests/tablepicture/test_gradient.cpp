@@ -2,7 +2,9 @@
 #include "tablepicture/colorword.h"
 #include "tablepicture/gradient.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QtTest>
 
 namespace {

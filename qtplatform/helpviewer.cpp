@@ -1,4 +1,4 @@
-#include "platform/helpviewer.h"
+#include "qtplatform/helpviewer.h"
 
 #include <QCoreApplication>
 #include <QDialog>

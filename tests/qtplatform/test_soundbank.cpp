@@ -1,4 +1,4 @@
-#include "platform/soundbank.h"
+#include "qtplatform/soundbank.h"
 
 #include <QAudioDevice>
 #include <QElapsedTimer>

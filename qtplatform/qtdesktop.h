@@ -15,6 +15,7 @@ public:
     void openUrl(const QString &url) override;
     void showHelp(QWidget *parent, int topic) override;
     void playSound(const QString &name) override;
+    void preloadSounds() override;
     bool chooseColor(QWidget *parent, QColor initial, QColor *chosen) override;
     QString chooseFile(QWidget *parent, const QString &start, const QString &filter) override;
     VersionInfo versionInfo() override;

@@ -1,8 +1,8 @@
-#include "platform/qtdesktop.h"
+#include "qtplatform/qtdesktop.h"
 
-#include "platform/helpviewer.h"
-#include "platform/soundbank.h"
 #include "platform/version.h"
+#include "qtplatform/helpviewer.h"
+#include "qtplatform/soundbank.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -59,6 +59,10 @@ void QtDesktop::showHelp(QWidget *parent, int topic) {
 
 void QtDesktop::playSound(const QString &name) {
     SoundBank::instance().play(name);
+}
+
+void QtDesktop::preloadSounds() {
+    SoundBank::instance().preload();
 }
 
 bool QtDesktop::chooseColor(QWidget *parent, QColor initial, QColor *chosen) {
