@@ -36,17 +36,17 @@ void TMainForm::Deal(int dealType) {
                    QStringLiteral(" [Hand Number %1]").arg(cards.HandNumber));
     handNumber = cards.HandNumber;
     const bool acesUp = ReadSettingBool("Options", "AutoFoundAces", true);
-    for (int f = 0; f < 18; ++f) {
-        TCardPile &fan = *PileViews[f]->CardPile;
+    for (int f = 0; f < FAN_COUNT; ++f) {
+        TCardPile &fan = *Fan(f)->CardPile;
         while (fan.GetCardCount() < 3 && cards.GetCardCount() > 0) {
             TCard *card = cards.CardAt(PILE_TOP);
             cards.RemoveCard(card);
             card->Flip();
-            TCardPileView *target = PileViews[f];
+            TCardPileView *target = Fan(f);
             if (acesUp && card->Value == FS_ACE) {
-                for (int j = 18; j < 22; ++j) {
-                    if (PileViews[j]->CardPile->GetCardCount() == 0) {
-                        target = PileViews[j];
+                for (int j = 0; j < FOUNDATION_COUNT; ++j) {
+                    if (Foundation(j)->CardPile->GetCardCount() == 0) {
+                        target = Foundation(j);
                         break;
                     }
                 }
@@ -55,7 +55,7 @@ void TMainForm::Deal(int dealType) {
             target->Repaint();
             PlayCardSound();
         }
-        PileViews[f]->Tag = f;
+        Fan(f)->Tag = f;
     }
     deck->Repaint();
     deck->setToolTip(QString::number(cards.GetCardCount()));

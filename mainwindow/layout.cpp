@@ -24,22 +24,22 @@ int OuterHeight(bool statusBar, bool compress) {
 } // namespace
 
 void TMainForm::FormResize() {
-    if (!StatusBar || !PileViews[21] || !deck)
+    if (!StatusBar || !PileViews.back() || !deck)
         return; // still being built
     const int clientHeight = Client->height();
     const int H = clientHeight - Toolbar->height() -
                   (StatusBar->isVisibleTo(Client) ? StatusBar->height() : 0);
-    const int G = (H - 4 * PileViews[0]->height()) / 5;
+    const int G = (H - 4 * Fan(0)->height()) / 5;
     int top = Toolbar->height() + G;
     for (int row = 0; row < 4; ++row) {
         const int first = row * 5;
-        const int last = row == 3 ? 17 : first + 4;
+        const int last = row == 3 ? FAN_COUNT - 1 : first + 4;
         for (int i = first; i <= last; ++i)
-            PileViews[i]->move(PileViews[i]->x(), top);
-        PileViews[18 + row]->move(PileViews[18 + row]->x(), top);
+            Fan(i)->move(Fan(i)->x(), top);
+        Foundation(row)->move(Foundation(row)->x(), top);
         if (row == 3)
             deck->move(deck->x(), top);
-        top += PileViews[first]->height() + G;
+        top += Fan(first)->height() + G;
     }
     StatusBar->move(0, clientHeight - StatusBar->height());
 }

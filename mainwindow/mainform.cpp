@@ -61,8 +61,8 @@ void TMainForm::FormCreate(const QString &settingsFolder) {
             OpenSettingsIn(settingsFolder);
         InitSound();
     });
-    for (int i = 0; i < 4; ++i)
-        PileViews[18 + i]->Tag = i;
+    for (int j = 0; j < FOUNDATION_COUNT; ++j)
+        Foundation(j)->Tag = j;
     TCard::SetBackIndex(1);
 }
 

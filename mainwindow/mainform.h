@@ -57,8 +57,14 @@ public:
     QAction *mnuShuffleInc = nullptr;
     QAction *mnuDrawsInc = nullptr;
 
-    // CardPileView1 ... CardPileView22: fans 0-17 in reading order, then the foundations.
-    std::array<TCardPileView *, 22> PileViews{};
+    // The table: PileViews holds the fans in reading order, then the
+    // foundations from top to bottom (CardPileView1 ... CardPileView22).
+    static constexpr int FAN_COUNT = 18;
+    static constexpr int FOUNDATION_COUNT = 4;
+    static constexpr int FIRST_FOUNDATION_VIEW = FAN_COUNT;
+    std::array<TCardPileView *, FAN_COUNT + FOUNDATION_COUNT> PileViews{};
+    TCardPileView *Fan(int i) const { return PileViews[i]; }
+    TCardPileView *Foundation(int j) const { return PileViews[FIRST_FOUNDATION_VIEW + j]; }
     TCardPileView *deck = nullptr; // DeckPileView
     TCardPileView *PeekPileView = nullptr;
     QImage *TableBitmap = nullptr;
@@ -108,6 +114,9 @@ public:
     void ResetHandState();
 
     // Moves and the end of a hand.
+    // FindDestination answers a fan (0-17), FOUNDATION_DESTINATION + j for
+    // foundation j, or NO_DESTINATION.
+    static constexpr int FOUNDATION_DESTINATION = 20;
     static constexpr int NO_DESTINATION = 25;
     int FindDestination(const TCard *card) const;
     void MoveToTableau(int fromFan, int toFan);

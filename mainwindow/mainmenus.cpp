@@ -64,7 +64,7 @@ TCardPileView *TMainForm::CreatePileView(const QString &name, QRect place) {
 void TMainForm::CreatePileViews() {
     const int lefts[5] = {12, 129, 246, 363, 480};
     const int tops[4] = {72, 184, 296, 408};
-    for (int i = 0; i < 18; ++i) {
+    for (int i = 0; i < FAN_COUNT; ++i) {
         TCardPileView *fan = CreatePileView(QStringLiteral("CardPileView%1").arg(i + 1),
                                             QRect(lefts[i % 5], tops[i / 5], 109, 100));
         fan->XOffset = 16.0f;
@@ -75,15 +75,16 @@ void TMainForm::CreatePileViews() {
         connect(fan, &TCardPileView::MouseDown, this, &TMainForm::TableauMouseDown);
         PileViews[i] = fan;
     }
-    for (int i = 0; i < 4; ++i) {
-        TCardPileView *foundation = CreatePileView(QStringLiteral("CardPileView%1").arg(19 + i),
-                                                   QRect(605, tops[i], 77, 105));
+    for (int i = 0; i < FOUNDATION_COUNT; ++i) {
+        TCardPileView *foundation =
+            CreatePileView(QStringLiteral("CardPileView%1").arg(FIRST_FOUNDATION_VIEW + 1 + i),
+                           QRect(605, tops[i], 77, 105));
         foundation->NumVisibleCards = 1;
         foundation->XOffsetHidden = 2.0f;
         foundation->YOffsetHidden = 2.0f;
         foundation->State = FS_LATTICE;
         connect(foundation, &TCardPileView::Click, this, &TMainForm::FoundationClick);
-        PileViews[18 + i] = foundation;
+        PileViews[FIRST_FOUNDATION_VIEW + i] = foundation;
     }
     deck = CreatePileView(QStringLiteral("DeckPileView"), QRect(512, 408, 77, 105));
     deck->NumVisibleCards = 1;

@@ -25,35 +25,35 @@ void PlayFoundationOrFull(const TCardPileView *foundation) {
 
 int TMainForm::FindDestination(const TCard *card) const {
     int candidate = NO_DESTINATION;
-    for (int f = 0; f < 18 && candidate == NO_DESTINATION; ++f) {
-        const TCard *top = Top(PileViews[f]);
+    for (int f = 0; f < FAN_COUNT && candidate == NO_DESTINATION; ++f) {
+        const TCard *top = Top(Fan(f));
         if (top && top->Suit == card->Suit && top->Value == card->Value + 1)
             candidate = f;
     }
-    for (int j = 0; j < 4; ++j) {
-        const TCard *top = Top(PileViews[18 + j]);
+    for (int j = 0; j < FOUNDATION_COUNT; ++j) {
+        const TCard *top = Top(Foundation(j));
         const bool accepts =
             top ? top->Suit == card->Suit && top->Value == card->Value - 1 : card->Value == FS_ACE;
         if (accepts)
-            return 20 + j;
+            return FOUNDATION_DESTINATION + j;
     }
     return candidate;
 }
 
 void TMainForm::MoveToTableau(int fromFan, int toFan) {
-    TCard *card = Top(PileViews[fromFan]);
-    PileViews[fromFan]->CardPile->RemoveCard(card);
-    PileViews[toFan]->CardPile->AddCard(card);
-    PileViews[fromFan]->Repaint();
-    PileViews[toFan]->Repaint();
+    TCard *card = Top(Fan(fromFan));
+    Fan(fromFan)->CardPile->RemoveCard(card);
+    Fan(toFan)->CardPile->AddCard(card);
+    Fan(fromFan)->Repaint();
+    Fan(toFan)->Repaint();
 }
 
 void TMainForm::MoveToFoundation(int fromFan, int foundation) {
-    TCard *card = Top(PileViews[fromFan]);
-    PileViews[fromFan]->CardPile->RemoveCard(card);
-    PileViews[18 + foundation]->CardPile->AddCard(card);
-    PileViews[fromFan]->Repaint();
-    PileViews[18 + foundation]->Repaint();
+    TCard *card = Top(Fan(fromFan));
+    Fan(fromFan)->CardPile->RemoveCard(card);
+    Foundation(foundation)->CardPile->AddCard(card);
+    Fan(fromFan)->Repaint();
+    Foundation(foundation)->Repaint();
     ++score;
     ShowScore();
 }
@@ -61,18 +61,19 @@ void TMainForm::MoveToFoundation(int fromFan, int foundation) {
 void TMainForm::TableauClick(TCardPileView *sender) {
     RunGuarded(this, [&] {
         const int fan = sender->Tag;
-        const TCard *card = Top(PileViews[fan]);
+        const TCard *card = Top(Fan(fan));
         const int destination = card ? FindDestination(card) : NO_DESTINATION;
         if (destination == NO_DESTINATION) {
             PlayErrorSound();
             return;
         }
-        if (destination < 18) {
+        if (destination < FAN_COUNT) {
             MoveToTableau(fan, destination);
             PlayCardSound();
         } else {
-            MoveToFoundation(fan, destination - 20);
-            PlayFoundationOrFull(PileViews[18 + destination - 20]);
+            const int foundation = destination - FOUNDATION_DESTINATION;
+            MoveToFoundation(fan, foundation);
+            PlayFoundationOrFull(Foundation(foundation));
         }
         ++movesMade;
         AutoMoveToFoundations();
@@ -86,11 +87,11 @@ void TMainForm::FoundationClick(TCardPileView *sender) {
         bool moved = false;
         for (bool pass = true; pass;) {
             pass = false;
-            for (int fan = 0; fan < 18 && !pass; ++fan) {
-                const TCard *top = Top(PileViews[fan]);
-                if (top && FindDestination(top) == 20 + f) {
+            for (int fan = 0; fan < FAN_COUNT && !pass; ++fan) {
+                const TCard *top = Top(Fan(fan));
+                if (top && FindDestination(top) == FOUNDATION_DESTINATION + f) {
                     MoveToFoundation(fan, f);
-                    PlayFoundationOrFull(PileViews[18 + f]);
+                    PlayFoundationOrFull(Foundation(f));
                     desktop().pause(250);
                     pass = moved = true;
                 }
@@ -111,13 +112,13 @@ void TMainForm::AutoMoveToFoundations() {
     bool anyMoved = false;
     for (bool pass = true; pass;) {
         pass = false;
-        for (int j = 0; j < 4; ++j) {
-            for (int fan = 0; fan < 18; ++fan) {
-                const TCard *top = Top(PileViews[fan]);
-                if (top && FindDestination(top) == 20 + j) {
+        for (int j = 0; j < FOUNDATION_COUNT; ++j) {
+            for (int fan = 0; fan < FAN_COUNT; ++fan) {
+                const TCard *top = Top(Fan(fan));
+                if (top && FindDestination(top) == FOUNDATION_DESTINATION + j) {
                     desktop().pause(250);
                     MoveToFoundation(fan, j);
-                    PlayFoundationOrFull(PileViews[18 + j]);
+                    PlayFoundationOrFull(Foundation(j));
                     pass = anyMoved = true;
                     break;
                 }

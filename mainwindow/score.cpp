@@ -5,8 +5,8 @@
 #include "sound/sound.h"
 
 void TMainForm::CheckForWin() {
-    for (int j = 18; j < 22; ++j)
-        if (PileViews[j]->CardPile->Cards.size() < 13)
+    for (int j = 0; j < FOUNDATION_COUNT; ++j)
+        if (Foundation(j)->CardPile->Cards.size() < 13)
             return;
     handWon = true;
     PlayHiScoreSound();

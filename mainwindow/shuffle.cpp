@@ -9,14 +9,14 @@ void TMainForm::DeckClick() {
         return;
     }
     TCardPile &cards = *deck->CardPile;
-    for (int f = 0; f < 18; ++f) {
-        TCardPile &fan = *PileViews[f]->CardPile;
+    for (int f = 0; f < FAN_COUNT; ++f) {
+        TCardPile &fan = *Fan(f)->CardPile;
         for (int n = fan.GetCardCount(); n > 0; --n) {
             TCard *card = fan.CardAt(PILE_TOP);
             fan.RemoveCard(card);
             card->Flip();
             cards.AddCard(card);
-            PileViews[f]->Repaint();
+            Fan(f)->Repaint();
             if (cards.GetCardCount() < 3)
                 deck->Repaint();
             PlayCardUpSound();
@@ -24,13 +24,13 @@ void TMainForm::DeckClick() {
     }
     deck->Repaint();
     cards.Shuffle();
-    for (int f = 0; f < 18; ++f) {
+    for (int f = 0; f < FAN_COUNT; ++f) {
         for (int i = 0; i < 3 && cards.GetCardCount() > 0; ++i) {
             TCard *card = cards.CardAt(PILE_TOP);
             cards.RemoveCard(card);
             card->Flip();
-            PileViews[f]->CardPile->AddCard(card);
-            PileViews[f]->Repaint();
+            Fan(f)->CardPile->AddCard(card);
+            Fan(f)->Repaint();
             PlayCardDownSound();
         }
     }
