@@ -1,9 +1,9 @@
 #include "dialogs/selecthandform.h"
 #include "tests/support/fakedesktop.h"
+#include "tests/support/modalanswer.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -15,8 +15,10 @@ class SelectHandFormTest : public QObject {
     int Run(int current, const std::function<void(TSelectHandForm &)> &act) {
         TSelectHandForm dialog;
         dialog.Tag = current;
-        QTimer::singleShot(0, &dialog, [&] { act(dialog); });
+        ModalAnswer answer(ModalAnswer::As<TSelectHandForm>(act));
         dialog.exec();
+        if (!answer.Answered())
+            QTest::qFail("The Select Hand dialog was never answered", __FILE__, __LINE__);
         return dialog.Tag;
     }
 

@@ -38,8 +38,11 @@ TMainForm &MainFormFixture::Show() {
     if (!form)
         Create();
     form->show();
-    // A window that starts minimised is never painted, so it deals nothing yet.
-    QTest::qWaitFor([this] { return form->Activated(); }, 2000);
+    // A window that starts minimised is never painted, so it deals nothing yet;
+    // any other window that stays unpainted is a fault of its own.
+    const bool painted = QTest::qWaitFor([this] { return form->Activated(); }, 2000);
+    if (!painted && !form->isMinimized())
+        QTest::qFail("The main window was never painted", __FILE__, __LINE__);
     QCoreApplication::processEvents();
     return *form;
 }

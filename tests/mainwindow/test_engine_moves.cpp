@@ -2,9 +2,9 @@
 #include "mainwindow/statuspanels.h"
 #include "settings/gamedata.h"
 #include "tablesetup.h"
+#include "tests/support/modalanswer.h"
 
 #include <QAbstractButton>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -155,18 +155,14 @@ private slots:
                  {SuitUpTo('C', 13), SuitUpTo('S', 13), SuitUpTo('D', 13), SuitUpTo('H', 12)});
         form.score = 51;
         f.fake.sounds.clear();
-        bool answered = false;
         // Answer the won dialog with No (exit) as soon as it is up.
-        QTimer::singleShot(0, [&] {
-            QWidget *dialog = QApplication::activeModalWidget();
-            QVERIFY(dialog);
-            auto *no = dialog->findChild<QAbstractButton *>(QStringLiteral("SpeedButton2"));
+        ModalAnswer answer([](QWidget &dialog) {
+            auto *no = dialog.findChild<QAbstractButton *>(QStringLiteral("SpeedButton2"));
             QVERIFY(no);
             no->click();
-            answered = true;
         });
         QTest::mouseClick(form.PileViews[0], Qt::LeftButton, {}, QPoint(50, 50));
-        QVERIFY(answered);
+        QVERIFY(answer.Answered());
         QVERIFY(form.handWon);
         QCOMPARE(f.fake.sounds.mid(0, 2), QStringList({"SOUND_FULL", "SOUND_HISCORE"}));
         QVERIFY(!form.isVisible()); // No means exit, without a question

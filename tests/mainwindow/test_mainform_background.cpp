@@ -5,13 +5,13 @@
 #include "resources/resourcestore.h"
 #include "settings/gamedata.h"
 #include "tablepicture/colorword.h"
+#include "tests/support/modalanswer.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -147,13 +147,13 @@ private slots:
         f.WriteIni(Options("BackgroundType=1\nImageNum=3\nBGColor=255\n"));
         TMainForm &form = f.Show();
         QCOMPARE(form.PileViews[0]->BackgroundMode, FS_BITMAP);
-        QTimer::singleShot(0, [&] {
-            TOptionsDialogForm &dialog = TOptionsDialogForm::Instance();
+        ModalAnswer answer(ModalAnswer::As<TOptionsDialogForm>([&](TOptionsDialogForm &dialog) {
             dialog.RadioButtonSolid->click();
             dialog.CheckBoxStatusBar->click(); // hide the status bar
             (accept ? dialog.OKBtn : dialog.CancelBtn)->click();
-        });
+        }));
         form.mnuGameOptions->trigger();
+        QVERIFY(answer.Answered());
         // Either way the window takes the solid colour afterwards.
         QCOMPARE(form.WindowColor(), QColor(255, 0, 0));
         QCOMPARE(ReadSettingInt("Options", "BackgroundType", -1), accept ? 0 : 1);

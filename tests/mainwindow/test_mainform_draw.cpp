@@ -2,10 +2,10 @@
 #include "mainformfixture.h"
 #include "mainwindow/statuspanels.h"
 #include "sound/sound.h"
+#include "tests/support/modalanswer.h"
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -25,13 +25,10 @@ class MainFormDrawTest : public QObject {
     int RightClick(TMainForm &form, Qt::KeyboardModifiers keys,
                    const std::function<void(TPeekForm &)> &act, int fan = 0) {
         int allowance = -100;
-        QTimer::singleShot(0, this, [&] {
-            auto *peek = qobject_cast<TPeekForm *>(QApplication::activeModalWidget());
-            if (!peek)
-                return;
-            allowance = peek->Tag;
-            act(*peek);
-        });
+        ModalAnswer answer(ModalAnswer::As<TPeekForm>([&](TPeekForm &peek) {
+            allowance = peek.Tag;
+            act(peek);
+        }));
         QTest::mousePress(form.PileViews[fan], Qt::RightButton, keys, OnCard(1));
         QCoreApplication::processEvents();
         return allowance;
@@ -162,16 +159,10 @@ private slots:
     void aLeftPressOpensNoDialog() {
         MainFormFixture f;
         TMainForm &form = f.Show();
-        bool opened = false;
-        QTimer::singleShot(0, this, [&] {
-            if (auto *peek = qobject_cast<TPeekForm *>(QApplication::activeModalWidget())) {
-                opened = true;
-                peek->reject();
-            }
-        });
+        ModalAnswer answer([](QWidget &dialog) { dialog.close(); });
         QTest::mousePress(form.PileViews[0], Qt::LeftButton, {}, OnCard(1));
         QCoreApplication::processEvents();
-        QVERIFY(!opened);
+        QVERIFY(!answer.Answered());
         QCOMPARE(form.drawsLeft, 1);
     }
 };

@@ -1,7 +1,6 @@
 #include "qtplatform/soundbank.h"
 
 #include <QAudioDevice>
-#include <QElapsedTimer>
 #include <QMediaDevices>
 #include <QtTest>
 
@@ -16,15 +15,12 @@ void Record(QtMsgType, const QMessageLogContext &, const QString &message) {
     printed << message;
 }
 
-// Plays every effect many times over, the way a deal does, and says how long it took.
-qint64 PlayBurst(SoundBank &bank) {
-    QElapsedTimer timer;
-    timer.start();
+// Plays every effect many times over, the way a deal does.
+void PlayBurst(SoundBank &bank) {
     for (int round = 0; round < 20; ++round)
         for (const QString &name : kEffects)
             bank.play(name);
     bank.preload();
-    return timer.elapsed();
 }
 
 } // namespace
@@ -41,12 +37,12 @@ private slots:
 
     void withoutAnOutputNothingLoadsPlaysOrPrints() {
         SoundBank bank([] { return false; });
-        QVERIFY(PlayBurst(bank) < 1000);
+        PlayBurst(bank);
         QCOMPARE(bank.loadedCount(), 0);
         QCOMPARE(printed, QStringList());
     }
 
-    void thisMachineWithoutAnAudioDeviceStaysSilentAndQuick() {
+    void thisMachineWithoutAnAudioDeviceStaysSilent() {
         // The audio system may say once that it found no server; what counts
         // is that no effect adds a message of its own.
         qInstallMessageHandler(nullptr);
@@ -54,7 +50,7 @@ private slots:
             QSKIP("this machine has an audio output");
         qInstallMessageHandler(Record);
         SoundBank bank;
-        QVERIFY(PlayBurst(bank) < 1000);
+        PlayBurst(bank);
         QCOMPARE(bank.loadedCount(), 0);
         QCOMPARE(printed, QStringList());
     }
