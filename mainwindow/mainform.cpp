@@ -50,7 +50,7 @@ void TMainForm::FormCreate(const QString &settingsFolder) {
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(LoadBitmapResource("CORVALE_ICON"))));
     setWindowTitle(Title);
     mnuHelpVisit->setText(QStringLiteral("Visit Deckhouse on the Web"));
-    // The help document is found beside the program when it is shown.
+    // The smallest size the window may be tracked to depends on the density.
     const int dpi = desktop().screen().pixelsPerInch;
     minimumTrack = dpi == 96 ? QSize(540, 407) : QSize(628, 444);
     setMinimumSize(minimumTrack);

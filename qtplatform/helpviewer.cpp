@@ -39,8 +39,8 @@ QDialog *createViewer(QWidget *parent) {
 } // namespace
 
 QString HelpViewer::helpFilePath() {
-    // The executable's own path with its extension replaced, as the help file
-    // travels beside the program.
+    // The executable's own path with ".html" added (corvale.html beside
+    // corvale), as the help document travels beside the program.
     return QCoreApplication::applicationFilePath() + QStringLiteral(".html");
 }
 
