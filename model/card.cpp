@@ -75,13 +75,15 @@ void TCard::LoadBitmaps(const char *format, int width, int height) {
         return;
     CardImages = new TImageList(QSize(width, height), Qt::black);
     for (int i = 0; i <= 52; ++i) {
-        const QImage image = LoadBitmapResource(QString::asprintf(format, 100 + i));
-        CardImages->AddMasked(image.copy(0, 0, width, height), Magenta);
+        const QString name = QString::asprintf(format, 100 + i);
+        const QImage image = LoadBitmapResource(name);
+        CardImages->AddMasked(image.copy(0, 0, width, height), Magenta, name);
     }
     BackImages = new TImageList(QSize(width, height), Qt::black);
     for (int i = 0; i <= 2; ++i) {
-        const QImage image = LoadBitmapResource(QString::asprintf(format, 153 + i));
-        BackImages->AddMasked(image.copy(0, 0, width, height), Magenta);
+        const QString name = QString::asprintf(format, 153 + i);
+        const QImage image = LoadBitmapResource(name);
+        BackImages->AddMasked(image.copy(0, 0, width, height), Magenta, name);
     }
     ImagesLoaded = true;
     ++LoadCount;

@@ -1,6 +1,10 @@
 #include "model/imagelist.h"
 
+#include "resources/resourcestore.h"
+
 #include <QPainter>
+
+#include <algorithm>
 
 QImage MaskedImage(const QImage &image, QColor maskColor) {
     QImage result = image.convertToFormat(QImage::Format_ARGB32);
@@ -17,30 +21,70 @@ QImage MaskedImage(const QImage &image, QColor maskColor) {
 
 TImageList::TImageList(QSize size, QColor blendColor) : BlendColor(blendColor), size(size) {}
 
-int TImageList::AddMasked(const QImage &image, QColor maskColor) {
+int TImageList::AddMasked(const QImage &image, QColor maskColor, const QString &resource) {
     images.append(QPixmap::fromImage(MaskedImage(image, maskColor)));
     blended.append(QPixmap());
+    resources.append(resource);
+    maskColors.append(maskColor);
+    for (Sharp &set : sharp) {
+        set.normal.append(QPixmap());
+        set.selected.append(QPixmap());
+    }
     return images.size() - 1;
 }
 
 void TImageList::Draw(QPainter &painter, QPoint at, int index) const {
     if (index < 0 || index >= images.size())
         return;
-    if (DrawingStyle == TDrawingStyle::Normal) {
-        painter.drawPixmap(at, images.at(index));
-        return;
-    }
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    painter.drawPixmap(at, Picture(index, ratio, DrawingStyle));
+}
+
+QPixmap TImageList::Picture(int index, qreal ratio, TDrawingStyle style) const {
+    if (ratio > 1 && !resources.at(index).isEmpty())
+        return SharpPicture(index, ratio, style);
+    if (style == TDrawingStyle::Normal)
+        return images.at(index);
     QPixmap &dark = blended[index];
-    if (dark.isNull()) {
-        QImage image =
-            images.at(index).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QPainter blend(&image);
-        blend.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-        QColor half = BlendColor;
-        half.setAlpha(128);
-        blend.fillRect(image.rect(), half);
-        blend.end();
-        dark = QPixmap::fromImage(image);
+    if (dark.isNull())
+        dark = Blended(images.at(index));
+    return dark;
+}
+
+const QPixmap &TImageList::SharpPicture(int index, qreal ratio, TDrawingStyle style) const {
+    auto set = std::find_if(sharp.begin(), sharp.end(),
+                            [ratio](const Sharp &s) { return qFuzzyCompare(s.ratio, ratio); });
+    if (set == sharp.end()) {
+        sharp.append(Sharp{ratio, QList<QPixmap>(images.size()), QList<QPixmap>(images.size())});
+        set = sharp.end() - 1;
     }
-    painter.drawPixmap(at, dark);
+    QPixmap &normal = set->normal[index];
+    if (normal.isNull()) {
+        const QSize logical = images.at(index).size();
+        const QImage fine = LoadSharpBitmapResource(resources.at(index), ratio);
+        // Cut as the ordinary picture was cut, then made transparent before
+        // any smoothing, so no magenta bleeds into the card's edge.
+        const qreal stored = fine.devicePixelRatio();
+        const QImage cut = fine.copy(QRect(QPoint(0, 0), (QSizeF(logical) * stored).toSize()));
+        normal = QPixmap::fromImage(
+            ImageAtRatio(MaskedImage(cut, maskColors.at(index)), logical, ratio));
+    }
+    if (style == TDrawingStyle::Normal)
+        return normal;
+    QPixmap &dark = set->selected[index];
+    if (dark.isNull())
+        dark = Blended(normal);
+    return dark;
+}
+
+QPixmap TImageList::Blended(const QPixmap &picture) const {
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(picture.devicePixelRatio());
+    QPainter blend(&image);
+    blend.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    QColor half = BlendColor;
+    half.setAlpha(128);
+    blend.fillRect(QRectF(QPointF(0, 0), image.deviceIndependentSize()), half);
+    blend.end();
+    return QPixmap::fromImage(image);
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 
 class QPainter;
 
@@ -22,15 +23,33 @@ public:
     TDrawingStyle DrawingStyle = TDrawingStyle::Normal;
     QColor BlendColor;
 
-    // Adds the image with every pixel of maskColor made transparent; returns its index.
-    int AddMasked(const QImage &image, QColor maskColor);
+    // Adds the image with every pixel of maskColor made transparent; returns
+    // its index. `resource` names the bitmap resource it was loaded from, so
+    // that screens of a higher pixel ratio can draw its finer picture.
+    int AddMasked(const QImage &image, QColor maskColor, const QString &resource = QString());
+    // Draws image `index` at `at`, in the finest picture the painter's device
+    // can show; each picture is made once per ratio and kept.
     void Draw(QPainter &painter, QPoint at, int index) const;
     const QPixmap &Image(int index) const { return images.at(index); }
+    // The image as a screen of `ratio` device pixels per pixel draws it.
+    QPixmap Picture(int index, qreal ratio, TDrawingStyle style = TDrawingStyle::Normal) const;
 
 private:
+    // The pictures made for one screen ratio, filled as they are first drawn.
+    struct Sharp {
+        qreal ratio;
+        QList<QPixmap> normal;
+        QList<QPixmap> selected;
+    };
+    const QPixmap &SharpPicture(int index, qreal ratio, TDrawingStyle style) const;
+    QPixmap Blended(const QPixmap &picture) const;
+
     QSize size;
     QList<QPixmap> images;
     mutable QList<QPixmap> blended; // Selected-style copies, made when first drawn
+    QList<QString> resources;
+    QList<QColor> maskColors;
+    mutable QList<Sharp> sharp;
 };
 
 // The image with every pixel of exactly maskColor made transparent.

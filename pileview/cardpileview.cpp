@@ -23,8 +23,9 @@ void TCardPileView::LoadPileBitmaps() {
     ::LoadPileBitmaps();
 }
 
-QImage TCardPileView::ComposeImage() const {
-    QImage image(width(), height(), QImage::Format_ARGB32_Premultiplied);
+QImage TCardPileView::ComposeImage(qreal ratio) const {
+    QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     QPainter canvas(&image);
     canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
     PaintBackground(canvas);
@@ -44,7 +45,10 @@ void TCardPileView::PaintBackground(QPainter &canvas) const {
     const QRect area(0, 0, width(), height());
     if (BackgroundMode == FS_BITMAP && BackgroundBitmap) {
         canvas.fillRect(area, palette().color(QPalette::Window));
-        canvas.drawImage(area, *BackgroundBitmap, QRect(x(), y(), width(), height()));
+        // The table picture may be finer than the view's pixels.
+        const qreal scale = BackgroundBitmap->devicePixelRatio();
+        canvas.drawImage(QRectF(area), *BackgroundBitmap,
+                         QRectF(x() * scale, y() * scale, width() * scale, height() * scale));
         return;
     }
     canvas.fillRect(area, palette().color(QPalette::Window));

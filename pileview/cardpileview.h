@@ -56,8 +56,11 @@ public:
     static void LoadPileBitmaps();
     // Paints at once, as the table changes card by card.
     void Repaint() { repaint(); }
-    // The control as it paints itself: background, frame, cards or mark.
-    QImage ComposeImage() const;
+    // The control as it paints itself: background, frame, cards or mark, at
+    // the pixel ratio of its screen. Layout stays in the view's own pixels;
+    // a higher ratio only draws each of them finer.
+    QImage ComposeImage() const { return ComposeImage(devicePixelRatio()); }
+    QImage ComposeImage(qreal ratio) const;
 
 signals:
     void MouseDown(TCardPileView *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,

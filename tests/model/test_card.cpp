@@ -1,6 +1,7 @@
 #include "model/card.h"
 #include "model/imagelist.h"
 #include "model/pilemarks.h"
+#include "resources/resourcestore.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -10,6 +11,16 @@ namespace {
 // What a card draws on a neutral background at (0, 0).
 QImage Drawn(const TCard &card) {
     QImage image(72, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0, 128, 0));
+    QPainter painter(&image);
+    card.DrawCardOnCanvas(QPoint(0, 0), painter);
+    return image;
+}
+
+// The same on a device of `ratio` device pixels per pixel.
+QImage DrawnAt(const TCard &card, qreal ratio) {
+    QImage image((QSizeF(72, 100) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(QColor(0, 128, 0));
     QPainter painter(&image);
     card.DrawCardOnCanvas(QPoint(0, 0), painter);
@@ -157,6 +168,59 @@ private slots:
         TCard::SetCardSize(FS_LARGE);
         QCOMPARE(TCard::GetCardImageList()->ImageSize(), QSize(72, 100));
         QCOMPARE(PileBitmaps->ImageSize(), QSize(72, 100));
+    }
+
+    // A screen of a higher ratio draws the card's finer picture: as drawn at
+    // 2, brought smoothly down between 1 and 2. Each is made once per ratio
+    // and kept, not made again for every paint.
+    void finerScreensDrawTheFinerPicture_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("faceUp");
+        QTest::addColumn<QString>("resource");
+        for (qreal ratio : {1.25, 1.5, 2.0}) {
+            const QString at = QString::number(ratio);
+            QTest::newRow(qPrintable("ten of hearts at " + at)) << ratio << true << "FSCARD148";
+            QTest::newRow(qPrintable("back at " + at)) << ratio << false << "FSCARD154";
+        }
+    }
+    void finerScreensDrawTheFinerPicture() {
+        QFETCH(qreal, ratio);
+        QFETCH(bool, faceUp);
+        QFETCH(QString, resource);
+        TCard::SetBackIndex(1);
+        const TCard card(FS_HEARTS, FS_TEN, faceUp ? 1 : 0);
+        const QImage fine = MaskedImage(LoadSharpBitmapResource(resource, ratio), Qt::magenta);
+        QImage expected((QSizeF(72, 100) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        expected.setDevicePixelRatio(ratio);
+        expected.fill(QColor(0, 128, 0));
+        QPainter painter(&expected);
+        painter.drawImage(0, 0, ImageAtRatio(fine, QSize(72, 100), ratio));
+        painter.end();
+        const QImage drawn = DrawnAt(card, ratio);
+        QCOMPARE(drawn, expected);
+        // Not the ordinary picture made larger.
+        const QImage plain = Drawn(card).scaled(drawn.size());
+        QVERIFY(drawn.convertToFormat(QImage::Format_RGB32) !=
+                plain.convertToFormat(QImage::Format_RGB32));
+
+        TImageList *list = faceUp ? TCard::GetCardImageList() : TCard::GetBackImageList();
+        const int index = faceUp ? 48 : 1;
+        const QPixmap first = list->Picture(index, ratio);
+        QCOMPARE(first.devicePixelRatio(), ratio);
+        QCOMPARE(list->Picture(index, ratio).cacheKey(), first.cacheKey());
+        // Ordinary screens keep the ordinary picture itself.
+        QCOMPARE(list->Picture(index, 1.0).cacheKey(), list->Image(index).cacheKey());
+    }
+
+    void aSelectedFaceIsDarkenedByHalfOnFinerScreensToo() {
+        TCard card(FS_CLUBS, FS_ACE, 1);
+        const QImage normal = DrawnAt(card, 2);
+        card.Selected = true;
+        const QImage selected = DrawnAt(card, 2);
+        const QColor middle = selected.pixelColor(72, 100);
+        QVERIFY2(qAbs(middle.red() - normal.pixelColor(72, 100).red() / 2) <= 2,
+                 qPrintable(middle.name()));
+        QCOMPARE(selected.pixelColor(0, 0), normal.pixelColor(0, 0));
     }
 
     void magentaBecomesTransparent() {

@@ -11,9 +11,10 @@ namespace {
 const QColor Table(0, 100, 0);
 
 // What the view should show: the table colour with the given cards drawn at
-// the given places, bottom first.
-QImage Reference(QSize size, const QList<QPair<const TCard *, QPoint>> &cards) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+// the given places, bottom first, `ratio` device pixels to the view's pixel.
+QImage Reference(QSize size, const QList<QPair<const TCard *, QPoint>> &cards, qreal ratio = 1.0) {
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Table);
     QPainter painter(&image);
     for (const auto &[card, at] : cards)
@@ -140,6 +141,42 @@ private slots:
         QCOMPARE(view->ComposeImage(), Reference(size, expected));
         QCOMPARE(view->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                  Reference(size, expected));
+    }
+
+    // On a finer screen the same cards stand at the same places in the
+    // view's own pixels; only each picture has more device pixels.
+    void finerScreensKeepThePlacesAndDrawFiner_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+    }
+    void finerScreensKeepThePlacesAndDrawFiner() {
+        QFETCH(qreal, ratio);
+        view->resize(109, 100);
+        view->XOffset = 16.f;
+        view->NumVisibleCards = 3;
+        view->XOffsetHidden = 3.f;
+        Deal(*view, 5);
+        const QList<QPair<const TCard *, QPoint>> expected{
+            {Card(1), {0, 0}}, {Card(2), {3, 0}}, {Card(3), {19, 0}}, {Card(4), {35, 0}}};
+        const QImage composed = view->ComposeImage(ratio);
+        QCOMPARE(composed.devicePixelRatio(), ratio);
+        QCOMPARE(composed, Reference(view->size(), expected, ratio));
+        QVERIFY(composed != Reference(view->size(), expected).scaled(composed.size()));
+    }
+
+    void aFinerTablePictureIsCopiedAtItsOwnRatio() {
+        QImage picture(800, 600, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x)
+                picture.setPixelColor(x, y, QColor(x % 256, y % 256, 77));
+        picture.setDevicePixelRatio(2);
+        view->move(30, 40);
+        view->BackgroundMode = FS_BITMAP;
+        view->BackgroundBitmap = &picture;
+        QImage part = picture.copy(60, 80, 144, 200);
+        QCOMPARE(view->ComposeImage(2), part);
+        view->BackgroundBitmap = nullptr;
     }
 
     void anEmptyPileShowsItsMark_data() {
