@@ -25,7 +25,7 @@ class OpenboxWindowsTest : public QObject {
     static std::unique_ptr<TMainForm> ShowGame(const SettingsFolder &folder) {
         auto form = std::make_unique<TMainForm>(nullptr, folder.path());
         form->show();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(form->Activated() && form->handNumber >= 0, 5000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(form->windowTitle().contains("[Hand Number"), 5000); }();
         return form;
     }
 

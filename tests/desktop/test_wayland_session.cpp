@@ -25,7 +25,7 @@ private slots:
         folder.write("[Main]\nInit=1\nLeft=100\nTop=80\n[Options]\nConfirmationsEnabled=0\n");
         auto form = std::make_unique<TMainForm>(nullptr, folder.path());
         form->show();
-        QTRY_VERIFY_WITH_TIMEOUT(form->Activated() && form->handNumber >= 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->windowTitle().contains("[Hand Number"), 5000);
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         form->StartHand(1);
         QCOMPARE(form->windowTitle(), QStringLiteral("Corvale [Hand Number 1]"));
