@@ -10,16 +10,51 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
-#include <QThread>
+#include <QTimer>
 #include <QUrl>
+
+namespace {
+
+// A close request is no user input to Qt, so the pause would hand it to the
+// window in the middle of the game's moves; it is held until they are done.
+class HeldCloseRequests : public QObject {
+public:
+    HeldCloseRequests() { qApp->installEventFilter(this); }
+    ~HeldCloseRequests() override {
+        qApp->removeEventFilter(this);
+        for (const QPointer<QWidget> &window : std::as_const(held))
+            if (window)
+                QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::Close || !watched->isWidgetType())
+            return false;
+        held.append(static_cast<QWidget *>(watched));
+        event->ignore();
+        return true;
+    }
+
+private:
+    QList<QPointer<QWidget>> held;
+};
+
+} // namespace
 
 qint64 QtDesktop::clockSeconds() {
     return QDateTime::currentSecsSinceEpoch();
 }
 
 void QtDesktop::pause(int milliseconds) {
-    QThread::msleep(static_cast<unsigned long>(milliseconds));
+    // The window keeps painting while the player's input waits in the queue
+    // until the automatic moves are over, as on any busy desktop.
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    HeldCloseRequests held;
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool QtDesktop::confirm(QWidget *parent, const QString &text) {

@@ -2,14 +2,15 @@
 
 #include "resources/resourcestore.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QMediaDevices>
 #include <QSoundEffect>
-#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
@@ -24,83 +25,140 @@ bool DefaultOutputAvailable() {
 
 } // namespace
 
+// Lives on the bank's thread; every call reaches it through that thread's
+// event loop, which also feeds the effects while they play.
+class SoundBank::Player : public QObject {
+public:
+    void play(const QString &name) {
+        QSoundEffect *next = effect(name);
+        // Restarting an effect that is still draining can come to nothing,
+        // so the same effect again plays from its second voice.
+        if (next == playing)
+            next = effect(name, 1);
+        if (playing)
+            playing->stop();
+        next->play();
+        playing = next;
+    }
+
+    void preload() {
+        const QStringList names = QDir(kWaveFolder).entryList(QDir::Files);
+        for (const QString &name : names)
+            effect(name);
+    }
+
+    // Effects, not voices.
+    int loadedCount() const {
+        return static_cast<int>(
+            std::count_if(effects.keyBegin(), effects.keyEnd(),
+                          [](const QString &key) { return !key.endsWith(QLatin1String("#2")); }));
+    }
+
+    // Qt's sample cache can deadlock at process exit while it is still
+    // decoding a sample, so loads finish (for a bounded time) before the
+    // effects go.
+    void finish() {
+        const auto loading = [this] {
+            return std::any_of(effects.cbegin(), effects.cend(), [](const QSoundEffect *e) {
+                return e->status() == QSoundEffect::Loading;
+            });
+        };
+        const QDeadlineTimer deadline(2000);
+        while (loading() && !deadline.hasExpired())
+            QThread::currentThread()->eventDispatcher()->processEvents(QEventLoop::AllEvents);
+        qDeleteAll(effects);
+        effects.clear();
+        playing = nullptr;
+    }
+
+private:
+    // Each effect has two voices over the one sample, which Qt's sample
+    // cache loads once.
+    QSoundEffect *effect(const QString &name, int voice = 0) {
+        QSoundEffect *&slot = effects[voice == 0 ? name : name + QStringLiteral("#2")];
+        // An effect that failed (its device went away, say) is loaded afresh.
+        if (slot && slot->status() == QSoundEffect::Error) {
+            if (playing == slot)
+                playing = nullptr;
+            delete slot;
+            slot = nullptr;
+        }
+        if (!slot) {
+            slot = new QSoundEffect(this);
+            slot->setLoopCount(1);
+            slot->setSource(QUrl(QStringLiteral("qrc") + WaveResourcePath(name)));
+        }
+        return slot;
+    }
+
+    QHash<QString, QSoundEffect *> effects;
+    QSoundEffect *playing = nullptr;
+};
+
 SoundBank &SoundBank::instance() {
     static SoundBank bank;
+    // The program's bank outlives the application object; its effects must
+    // go while the audio system is still there.
+    static const bool stopsWithTheApplication = [] {
+        qAddPostRoutine([] { SoundBank::instance().stop(); });
+        return true;
+    }();
+    Q_UNUSED(stopsWithTheApplication);
     return bank;
 }
 
 SoundBank::SoundBank(std::function<bool()> outputAvailable)
     : outputAvailable(outputAvailable ? std::move(outputAvailable) : DefaultOutputAvailable) {
-    if (QCoreApplication *application = QCoreApplication::instance())
-        beforeQuit = QObject::connect(application, &QCoreApplication::aboutToQuit,
-                                      [this] { finishLoading(); });
+    thread.setObjectName(QStringLiteral("Sound effects"));
 }
 
 SoundBank::~SoundBank() {
-    QObject::disconnect(beforeQuit);
-    finishLoading();
-    for (const QPointer<QSoundEffect> &each : std::as_const(effects))
-        delete each.data();
+    stop();
 }
 
-// Qt's sample cache can deadlock at process exit while it is still decoding a
-// sample, so the bank lets every load finish (for a bounded time) before the
-// application goes.
-void SoundBank::finishLoading() {
-    const auto loading = [this] {
-        return std::any_of(effects.cbegin(), effects.cend(), [](const QPointer<QSoundEffect> &e) {
-            return e && e->status() == QSoundEffect::Loading;
-        });
-    };
-    if (!QCoreApplication::instance())
+bool SoundBank::start() {
+    // Without an application object there is no audio system to play in.
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application)
+        return false;
+    if (player)
+        return true;
+    player = new Player;
+    player->moveToThread(&thread);
+    thread.start();
+    beforeQuit = QObject::connect(application, &QCoreApplication::aboutToQuit, [this] { stop(); });
+    return true;
+}
+
+void SoundBank::stop() {
+    if (!player)
         return;
-    const QDeadlineTimer deadline(2000);
-    while (loading() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-}
-
-QSoundEffect *SoundBank::effect(const QString &name) {
-    QPointer<QSoundEffect> &slot = effects[name];
-    // An effect that failed (its device went away, say) is loaded afresh.
-    if (slot && slot->status() == QSoundEffect::Error) {
-        delete slot.data();
-        slot = nullptr;
-    }
-    if (!slot) {
-        auto *created = new QSoundEffect(QCoreApplication::instance());
-        created->setLoopCount(1);
-        created->setSource(QUrl(QStringLiteral("qrc") + WaveResourcePath(name)));
-        slot = created;
-    }
-    return slot;
+    QObject::disconnect(beforeQuit);
+    QMetaObject::invokeMethod(
+        player, [this] { player->finish(); }, Qt::BlockingQueuedConnection);
+    thread.quit();
+    thread.wait();
+    delete player;
+    player = nullptr;
 }
 
 void SoundBank::play(const QString &name) {
-    // Without an application object there is no event loop to play in.
-    if (!QCoreApplication::instance() || !QFile::exists(WaveResourcePath(name)) ||
-        !outputAvailable())
+    if (!QFile::exists(WaveResourcePath(name)) || !outputAvailable() || !start())
         return;
-    QSoundEffect *next = effect(name);
-    if (playing && playing != next)
-        playing->stop();
-    next->stop(); // the same effect again starts from the beginning
-    next->play();
-    playing = next;
+    QMetaObject::invokeMethod(player, [this, name] { player->play(name); });
 }
 
 void SoundBank::preload() {
-    if (!QCoreApplication::instance() || !outputAvailable())
+    if (!outputAvailable() || !start())
         return;
-    const QStringList names = QDir(kWaveFolder).entryList(QDir::Files);
-    for (const QString &name : names)
-        effect(name);
+    QMetaObject::invokeMethod(player, [this] { player->preload(); });
 }
 
-int SoundBank::loadedCount() const {
+int SoundBank::loadedCount() {
+    if (!player)
+        return 0;
     int count = 0;
-    for (const QPointer<QSoundEffect> &each : effects)
-        count += each ? 1 : 0;
+    QMetaObject::invokeMethod(
+        player, [this] { return player->loadedCount(); }, Qt::BlockingQueuedConnection, &count);
     return count;
 }

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <QHash>
 #include <QMetaObject>
-#include <QPointer>
 #include <QString>
+#include <QThread>
 
 #include <functional>
 
-class QSoundEffect;
-
-// The compiled-in wave effects (":/wave/NAME"), each loaded once. Starting one
-// stops whichever is still playing, as a single sound channel would, and
-// nothing loops. On a machine without an audio output nothing is loaded or
-// played, so no effect can fail and print an error.
+// The compiled-in wave effects (":/wave/NAME"), each loaded once. They play
+// on a thread of their own with its own event loop, so a user-interface
+// thread that is busy or pausing between automatic moves never silences
+// them. Starting one stops whichever is still playing, as a single sound
+// channel would, and nothing loops. On a machine without an audio output
+// nothing is loaded or played, so no effect can fail and print an error.
 class SoundBank {
 public:
     static SoundBank &instance();
@@ -30,17 +29,18 @@ public:
     // audio system can take a while, so the main window calls this after its
     // first frame rather than at start-up.
     void preload();
-    // How many effects have been loaded.
-    int loadedCount() const;
+    // How many effects have been loaded; waits for the requests before it.
+    int loadedCount();
+    // Lets loading effects finish, frees them and ends the thread; the
+    // application calls it before it goes. Playing starts it again.
+    void stop();
 
 private:
-    QSoundEffect *effect(const QString &name);
-    void finishLoading();
+    class Player;
+    bool start();
 
     std::function<bool()> outputAvailable;
     QMetaObject::Connection beforeQuit;
-    // The effects belong to the application object, so they go before the
-    // audio system does at exit; the pointers then read null.
-    QHash<QString, QPointer<QSoundEffect>> effects;
-    QPointer<QSoundEffect> playing;
+    QThread thread;
+    Player *player = nullptr;
 };

@@ -1,0 +1,130 @@
+#include "mainwindow/mainform.h"
+#include "platform/desktop.h"
+#include "qtplatform/qtdesktop.h"
+#include "settings/gamedata.h"
+#include "tests/support/settingsfolder.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kRate = 22050;
+
+// What the sound server plays, recorded from its null sink's monitor.
+class Recording {
+public:
+    explicit Recording(const QString &path) : path(path) {
+        parec.setStandardOutputFile(path);
+        parec.start(QStringLiteral("parec"),
+                    {QStringLiteral("--device=corvale.monitor"), QStringLiteral("--raw"),
+                     QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
+                     QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--latency-msec=20")});
+    }
+    ~Recording() { Stop(); }
+
+    // The server sends silence as well as sound, so a growing file means
+    // the recording runs.
+    bool Started() {
+        return parec.waitForStarted(5000) &&
+               QTest::qWaitFor([this] { return QFile(path).size() > 0; }, 5000);
+    }
+    void Stop() {
+        if (parec.state() == QProcess::NotRunning)
+            return;
+        parec.terminate();
+        parec.waitForFinished(5000);
+    }
+    // What could be heard, in 10 ms steps: how long in all, and how many
+    // separate sounds with silence between them.
+    struct Heard {
+        double seconds = 0;
+        int sounds = 0;
+    };
+    Heard Analyse() const {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {-1, -1};
+        const QByteArray bytes = file.readAll();
+        const auto *samples = reinterpret_cast<const qint16 *>(bytes.constData());
+        const qsizetype count = bytes.size() / 2;
+        constexpr qsizetype step = kRate / 100;
+        Heard heard;
+        bool wasLoud = false;
+        for (qsizetype start = 0; start + step <= count; start += step) {
+            int peak = 0;
+            for (qsizetype i = start; i < start + step; ++i)
+                peak = std::max(peak, std::abs(int(samples[i])));
+            const bool loud = peak > 300;
+            heard.seconds += loud ? 0.01 : 0;
+            heard.sounds += loud && !wasLoud ? 1 : 0;
+            wasLoud = loud;
+        }
+        return heard;
+    }
+
+private:
+    QString path;
+    QProcess parec;
+};
+
+} // namespace
+
+// Sound as a player hears it, through a real sound server (see
+// with-pulseaudio) and the real desktop: the cascade of hand 1.
+class PulseAudioSoundTest : public QObject {
+    Q_OBJECT
+    QtDesktop real;
+
+private slots:
+    void initTestCase() { setDesktop(&real); }
+    void cleanupTestCase() { setDesktop(nullptr); }
+
+    void theCascadeIsHeardEffectByEffect_data() {
+        QTest::addColumn<bool>("soundEnabled");
+        QTest::addColumn<int>("sounds");
+        QTest::addColumn<double>("least");
+        QTest::addColumn<double>("most");
+        // Six effects of about 0.24 s, 250 ms apart, each heard on its own.
+        QTest::newRow("sound on") << true << 6 << 1.0 << 1.8;
+        QTest::newRow("sound off") << false << 0 << 0.0 << 0.0;
+    }
+
+    void theCascadeIsHeardEffectByEffect() {
+        QFETCH(bool, soundEnabled);
+        QFETCH(int, sounds);
+        QFETCH(double, least);
+        QFETCH(double, most);
+        SettingsFolder folder;
+        folder.write(QByteArray("[Main]\nInit=1\n[Options]\nAutoMove=1\nConfirmationsEnabled=0\n"
+                                "SoundEnabled=") +
+                     (soundEnabled ? "1" : "0") + "\n");
+        auto form = std::make_unique<TMainForm>(nullptr, folder.path());
+        form->show();
+        QTRY_VERIFY_WITH_TIMEOUT(form->windowTitle().contains("[Hand Number"), 5000);
+        form->StartHand(1);
+        // The deal's own sounds end and every effect has loaded.
+        QTest::qWait(1500);
+
+        Recording recording(folder.path() + QStringLiteral("/sound.raw"));
+        QVERIFY2(recording.Started(), "parec did not record");
+        // The two of hearts on fan 9 goes up and five more cards follow it.
+        QTest::mouseClick(form->PileViews[9], Qt::LeftButton, {}, QPoint(20, 50));
+        QCOMPARE(form->score, 10);
+        QTest::qWait(800);
+        recording.Stop();
+        const Recording::Heard heard = recording.Analyse();
+        const QByteArray said =
+            QStringLiteral("%1 sounds in %2 s").arg(heard.sounds).arg(heard.seconds).toUtf8();
+        qInfo("%s", said.constData());
+        QVERIFY2(heard.sounds == sounds, said.constData());
+        QVERIFY2(heard.seconds >= least && heard.seconds <= most, said.constData());
+        QVERIFY(form->close());
+    }
+};
+
+QTEST_MAIN(PulseAudioSoundTest)
+#include "test_pulseaudio_sound.moc"
