@@ -1,6 +1,7 @@
 #include "dialogs/aboutform.h"
 #include "dialogs/windowplace.h"
 
+#include "dialogs/sharplabel.h"
 #include "platform/desktop.h"
 #include "platform/guarded.h"
 #include "platform/version.h"
@@ -146,7 +147,7 @@ void TAboutForm::showEvent(QShowEvent *event) {
 }
 
 void TAboutForm::FormActivate() {
-    imgIcon->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("CORVALE_ICON"))));
+    ShowSharpPicture(imgIcon, QStringLiteral("CORVALE_ICON"));
     setWindowTitle(QStringLiteral("About ") + kApplicationTitle);
     lblProductName->setText(kApplicationTitle);
     lblProductName->adjustSize();
@@ -159,12 +160,7 @@ void TAboutForm::FormActivate() {
     lblURL->move(lblURLText->x() + lblURLText->width() + 5, lblURL->y());
     FitURL();
 
-    const QSize outer = frameGeometry().size().expandedTo(size());
-    AboutPicture.emplace(outer, QImage::Format_RGB32);
-    QPainter canvas(&*AboutPicture);
-    PaintVerticalGradient(canvas, ColorFromWord(0x00FFFF), ColorFromWord(0x008080),
-                          TGradientRect{0, 0, outer.width(), outer.height()}, 32, true);
-    canvas.end();
+    PaintAboutPicture();
     update();
 
     TypedKeys.clear();
@@ -198,9 +194,24 @@ void TAboutForm::hideEvent(QHideEvent *event) {
     QDialog::hideEvent(event);
 }
 
+void TAboutForm::PaintAboutPicture() {
+    // As many device pixels as the box's screen shows, so the picture stays
+    // as sharp as the labels on it.
+    const qreal ratio = devicePixelRatio();
+    const QSize outer = frameGeometry().size().expandedTo(size());
+    AboutPicture.emplace((QSizeF(outer) * ratio).toSize(), QImage::Format_RGB32);
+    AboutPicture->setDevicePixelRatio(ratio);
+    QPainter canvas(&*AboutPicture);
+    PaintVerticalGradient(canvas, ColorFromWord(0x00FFFF), ColorFromWord(0x008080),
+                          TGradientRect{0, 0, outer.width(), outer.height()}, 32, true);
+}
+
 void TAboutForm::paintEvent(QPaintEvent *) {
     if (!AboutPicture)
         return;
+    // Moved to a screen of another pixel ratio: paint the picture for it.
+    if (!qFuzzyCompare(AboutPicture->devicePixelRatio(), devicePixelRatio()))
+        PaintAboutPicture();
     QPainter canvas(this);
     canvas.drawImage(0, 0, *AboutPicture);
 }

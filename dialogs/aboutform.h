@@ -47,6 +47,7 @@ protected:
 
 private:
     QLabel *AddLabel(const char *name, const QString &text, QPoint place);
+    void PaintAboutPicture();
     void FitURL();
 };
 

@@ -1,6 +1,7 @@
 #include "dialogs/winform.h"
 #include "dialogs/windowplace.h"
 
+#include "dialogs/sharplabel.h"
 #include "platform/desktop.h"
 #include "resources/resourcestore.h"
 #include "sound/sound.h"
@@ -29,7 +30,7 @@ TWinForm::TWinForm(QWidget *parent) : QDialog(parent) {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(rect());
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("WINPICTURE"))));
+    ShowSharpPicture(Image1, QStringLiteral("WINPICTURE"));
 
     SpeedButton1 = AddAnswerButton("SpeedButton1", QSize(Scaled(49), Scaled(31)));
     SpeedButton2 = AddAnswerButton("SpeedButton2", QSize(Scaled(50), Scaled(31)));

@@ -1,12 +1,15 @@
 #include "mainwindow/mainform.h"
 
 #include "mainwindow/clientarea.h"
+#include "platform/desktop.h"
+#include "platform/guarded.h"
 #include "resources/resourcestore.h"
 #include "settings/gamedata.h"
 #include "tablepicture/colorword.h"
 #include "tablepicture/gradient.h"
 #include "tablepicture/tiling.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -21,7 +24,9 @@ void TMainForm::LoadBackground() {
         // Numbers without a wallpaper fall back to the first one.
         if (number > 7 || number < 0)
             number = 0;
-        TileImage(*TableBitmap, LoadBitmapResource(QStringLiteral("WALLBMP%1").arg(100 + number)));
+        TileImage(*TableBitmap,
+                  LoadSharpBitmapResource(QStringLiteral("WALLBMP%1").arg(100 + number),
+                                          TableBitmap->devicePixelRatio()));
     } else if (type == 2) {
         const QString file = ReadSettingString("Options", "Bitmap", QString());
         QImage picture;
@@ -29,7 +34,9 @@ void TMainForm::LoadBackground() {
             picture.load(file);
         // A missing or unreadable file shows the built-in tile.
         if (picture.isNull())
-            picture = imgWallpaper->pixmap().toImage();
+            picture = TableBitmap->devicePixelRatio() > 1
+                          ? LoadSharpBitmapResource("IMGWALLPAPER", TableBitmap->devicePixelRatio())
+                          : imgWallpaper->pixmap().toImage();
         TileImage(*TableBitmap, picture);
     } else if (type == 3) {
         const QColor start = ColorFromWord(ReadSettingInt("Options", "GradientStart", 0xFF0000));
@@ -37,7 +44,8 @@ void TMainForm::LoadBackground() {
         const bool quality = ReadSettingBool("Options", "GradientQuality", true);
         const int direction = ReadSettingInt("Options", "GradientDir", 0);
         QPainter painter(TableBitmap);
-        const TGradientRect rect{0, 0, TableBitmap->width(), TableBitmap->height()};
+        const QSize size = TableBitmap->deviceIndependentSize().toSize();
+        const TGradientRect rect{0, 0, size.width(), size.height()};
         if (direction == 0)
             PaintHorizontalGradient(painter, start, end, rect, quality ? 16 : 32, quality);
         else
@@ -60,8 +68,36 @@ void TMainForm::ApplyBackgroundMode() {
 void TMainForm::FormPaint(QPainter &canvas, const QRect &exposed) {
     const bool solid = ReadSettingInt("Options", "BackgroundType", 0) == 0;
     Bevel1->setVisible(solid);
-    if (!solid && TableBitmap)
-        canvas.drawImage(exposed, *TableBitmap, exposed);
+    FollowPixelRatio();
+    if (!solid && TableBitmap) {
+        const qreal scale = TableBitmap->devicePixelRatio();
+        canvas.drawImage(QRectF(exposed), *TableBitmap,
+                         QRectF(exposed.x() * scale, exposed.y() * scale, exposed.width() * scale,
+                                exposed.height() * scale));
+    }
+}
+
+void TMainForm::NewTableBitmap() {
+    const qreal ratio = devicePixelRatio();
+    *TableBitmap = QImage((QSizeF(desktop().screen().size) * ratio).toSize(), QImage::Format_RGB32);
+    TableBitmap->setDevicePixelRatio(ratio);
+    TableBitmap->fill(WindowColor());
+}
+
+void TMainForm::FollowPixelRatio() {
+    if (!TableBitmap || qFuzzyCompare(TableBitmap->devicePixelRatio(), devicePixelRatio()))
+        return;
+    // The same object is kept, so the pile views still hold the right picture.
+    NewTableBitmap();
+    RunGuarded(this, [this] { LoadBackground(); });
+    Client->update();
+}
+
+bool TMainForm::event(QEvent *event) {
+    // Qt 6.4 tells a widget of a new screen, not of a new ratio as such.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        FollowPixelRatio();
+    return QMainWindow::event(event);
 }
 
 void TMainForm::SetWindowColor(const QColor &color) {

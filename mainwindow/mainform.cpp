@@ -5,6 +5,7 @@
 #include "mainwindow/statuspanels.h"
 #include "platform/desktop.h"
 #include "platform/guarded.h"
+#include "resources/articon.h"
 #include "resources/resourcestore.h"
 #include "settings/gamedata.h"
 #include "sound/sound.h"
@@ -47,7 +48,7 @@ void TMainForm::FormCreate(const QString &settingsFolder) {
     // The title is the application name only: a display name would be added
     // to every caption by the X11 window system integration.
     QApplication::setApplicationName(Title);
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(LoadBitmapResource("CORVALE_ICON"))));
+    QApplication::setWindowIcon(ArtIcon("CORVALE_ICON"));
     setWindowTitle(Title);
     mnuHelpVisit->setText(QStringLiteral("Visit Deckhouse on the Web"));
     // The smallest size the window may be tracked to depends on the density.
@@ -114,8 +115,8 @@ void TMainForm::FormShow() {
         const bool solid = ReadSettingInt("Options", "BackgroundType", 0) == 0;
         SetWindowColor(
             ColorFromWord(solid ? ReadSettingInt("Options", "BGColor", 6729762) : clBtnFace));
-        TableBitmap = new QImage(desktop().screen().size, QImage::Format_RGB32);
-        TableBitmap->fill(WindowColor());
+        TableBitmap = new QImage();
+        NewTableBitmap();
         LoadBackground();
         ApplyBackgroundMode();
     });

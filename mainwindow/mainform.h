@@ -107,6 +107,11 @@ public:
     void FormPaint(QPainter &canvas, const QRect &exposed);
     void SetWindowColor(const QColor &color);
     QColor WindowColor() const;
+    // The table picture has as many device pixels as the window's screen
+    // shows for the screen's size; a move to a screen of another pixel ratio
+    // builds it again, so it stays sharp there.
+    void NewTableBitmap();
+    void FollowPixelRatio();
 
     // Hand state and deal.
     void StartHand(int dealType);
@@ -144,6 +149,7 @@ public slots:
     void FoundationClick(TCardPileView *sender);
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

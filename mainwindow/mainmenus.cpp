@@ -2,6 +2,7 @@
 
 #include "mainwindow/clientarea.h"
 #include "mainwindow/statuspanels.h"
+#include "resources/articon.h"
 #include "resources/resourcestore.h"
 
 #include <QFrame>
@@ -13,11 +14,7 @@
 namespace {
 
 QIcon MenuIcon(int index) {
-    return QIcon(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("MENUICON%1").arg(index))));
-}
-
-QIcon Glyph(const char *name) {
-    return QIcon(QPixmap::fromImage(LoadBitmapResource(name)));
+    return ArtIcon(QStringLiteral("MENUICON%1").arg(index));
 }
 
 } // namespace
@@ -163,12 +160,10 @@ void TMainForm::CreateToolbar() {
         Toolbar->addWidget(tool);
         return tool;
     };
-    btnNewHand = button("btnNewHand", "New Hand", "Deal a New Hand", Glyph("GLYPH_NEWHAND"));
-    btnOptions = button("btnOptions", "Options", "Set Game Options", Glyph("GLYPH_OPTIONS"));
-    QIcon shuffle = Glyph("GLYPH_SHUFFLE");
-    shuffle.addPixmap(QPixmap::fromImage(LoadBitmapResource("GLYPH_SHUFFLE_DISABLED")),
-                      QIcon::Disabled);
-    btnShuffle = button("btnShuffle", "Shuffle", "Consolidate the Tableau", shuffle);
+    btnNewHand = button("btnNewHand", "New Hand", "Deal a New Hand", ArtIcon("GLYPH_NEWHAND"));
+    btnOptions = button("btnOptions", "Options", "Set Game Options", ArtIcon("GLYPH_OPTIONS"));
+    btnShuffle = button("btnShuffle", "Shuffle", "Consolidate the Tableau",
+                        ArtIcon("GLYPH_SHUFFLE", "GLYPH_SHUFFLE_DISABLED"));
     connect(btnNewHand, &QToolButton::clicked, this, &TMainForm::mnuGameNewHandClick);
     connect(btnOptions, &QToolButton::clicked, this, &TMainForm::mnuGameOptionsClick);
     connect(btnShuffle, &QToolButton::clicked, this, &TMainForm::DeckClick);

@@ -152,6 +152,19 @@ void PaintGradient(Axis axis, QPainter &canvas, QColor startColor, QColor endCol
     // Every row (across) or column (down) of a period is the same, so the
     // strip is painted once and copied over the whole rectangle.
     const QSize area(frame.width, frame.height);
+    const qreal ratio = canvas.device() ? canvas.device()->devicePixelRatio() : 1.0;
+    if (ratio != 1.0) {
+        // On a finer picture the bands and the masks keep their pixels: each
+        // covers ratio x ratio device pixels, each device pixel taking the
+        // gradient's pixel under its centre.
+        QImage work(area, QImage::Format_RGB32);
+        Replicate(work, QPoint(0, 0), area, strip, axis);
+        canvas.save();
+        canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        canvas.drawImage(QRectF(rect.left, rect.top, frame.width, frame.height), work);
+        canvas.restore();
+        return;
+    }
     if (QImage *target = DirectTarget(canvas)) {
         const QPointF offset = canvas.worldTransform().map(QPointF(0, 0));
         Replicate(*target, QPoint(rect.left, rect.top) + offset.toPoint(), area, strip, axis);

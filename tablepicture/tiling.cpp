@@ -1,12 +1,22 @@
 #include "tablepicture/tiling.h"
 
+#include "resources/resourcestore.h"
+
 #include <QImage>
 #include <QPainter>
 
 void TileImage(QImage &target, const QImage &tile) {
     if (tile.isNull())
         return;
+    // Tiles are laid in device pixels: a tile whose size in the target's own
+    // pixels is fractional still repeats without gaps or overlaps.
+    const qreal ratio = target.devicePixelRatio();
+    QImage deviceTile = ImageAtRatio(tile, tile.deviceIndependentSize().toSize(), ratio);
+    deviceTile.setDevicePixelRatio(1);
+    target.setDevicePixelRatio(1);
     QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawTiledPixmap(target.rect(), QPixmap::fromImage(tile));
+    painter.drawTiledPixmap(target.rect(), QPixmap::fromImage(deviceTile));
+    painter.end();
+    target.setDevicePixelRatio(ratio);
 }
