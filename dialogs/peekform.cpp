@@ -12,8 +12,8 @@ namespace {
 constexpr int kPeekMilliseconds = 3000;
 }
 
-TPeekForm::TPeekForm(QWidget *owner, TCardPile &handOver, int &result)
-    : QDialog(owner), handOver(handOver), result(result) {
+TPeekForm::TPeekForm(QWidget *owner, TCardPile &handOverPile, int &resultSlot)
+    : QDialog(owner), handOver(handOverPile), result(resultSlot) {
     setObjectName(QStringLiteral("PeekForm"));
     setFixedSize(447, 132);
 

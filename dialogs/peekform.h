@@ -15,7 +15,7 @@ class TCardPileView;
 class TPeekForm : public QDialog {
     Q_OBJECT
 public:
-    TPeekForm(QWidget *owner, TCardPile &handOver, int &result);
+    TPeekForm(QWidget *owner, TCardPile &handOverPile, int &resultSlot);
 
     // The allowance: above zero the player may draw, otherwise only look.
     int Tag = 0;

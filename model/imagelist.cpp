@@ -19,7 +19,8 @@ QImage MaskedImage(const QImage &image, QColor maskColor) {
     return result.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-TImageList::TImageList(QSize size, QColor blendColor) : BlendColor(blendColor), size(size) {}
+TImageList::TImageList(QSize imageSize, QColor blendColor)
+    : BlendColor(blendColor), size(imageSize) {}
 
 int TImageList::AddMasked(const QImage &image, QColor maskColor, const QString &resource) {
     images.append(QPixmap::fromImage(MaskedImage(image, maskColor)));

@@ -107,8 +107,8 @@ SoundBank &SoundBank::instance() {
     return bank;
 }
 
-SoundBank::SoundBank(std::function<bool()> outputAvailable)
-    : outputAvailable(outputAvailable ? std::move(outputAvailable) : DefaultOutputAvailable) {
+SoundBank::SoundBank(std::function<bool()> available)
+    : outputAvailable(available ? std::move(available) : DefaultOutputAvailable) {
     thread.setObjectName(QStringLiteral("Sound effects"));
 }
 

@@ -11,8 +11,8 @@ constexpr int Caption = 16;
 
 class Sheet {
 public:
-    explicit Sheet(const QString &folder)
-        : folder(folder), canvas(1500, 4000, QImage::Format_RGB32) {
+    explicit Sheet(const QString &bitmapFolder)
+        : folder(bitmapFolder), canvas(1500, 4000, QImage::Format_RGB32) {
         canvas.fill(QColor(200, 200, 196));
         painter.begin(&canvas);
     }

@@ -15,8 +15,8 @@ int wrap(int i, int n) {
 
 } // namespace
 
-PeriodicNoise::PeriodicNoise(quint32 seed, int cellsX, int cellsY)
-    : cellsX(cellsX), cellsY(cellsY), values(std::size_t(cellsX) * std::size_t(cellsY)) {
+PeriodicNoise::PeriodicNoise(quint32 seed, int columns, int rows)
+    : cellsX(columns), cellsY(rows), values(std::size_t(columns) * std::size_t(rows)) {
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     for (double &value : values)

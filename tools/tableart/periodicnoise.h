@@ -8,7 +8,7 @@
 // tile continues seamlessly into its neighbours.
 class PeriodicNoise {
 public:
-    PeriodicNoise(quint32 seed, int cellsX, int cellsY);
+    PeriodicNoise(quint32 seed, int columns, int rows);
     // u and v count lattice cells and may be any value; the result is in [0, 1].
     double at(double u, double v) const;
 
