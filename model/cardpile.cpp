@@ -1,8 +1,8 @@
 #include "model/cardpile.h"
 
 #include "model/contract.h"
+#include "rules/handorder.h"
 
-#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -94,11 +94,7 @@ void TCardPile::Flip() {
 }
 
 void TCardPile::Shuffle() {
-    const int n = static_cast<int>(Cards.size());
-    for (int i = 0; i <= n - 2; ++i) {
-        const int j = i + NextRand15() % (n - i);
-        Cards.swapItemsAt(i, j);
-    }
+    rules::ShuffleSequence(Cards, TheGenerator());
 }
 
 void TCardPile::CreateAndShufflePile(int hand, int count) {
@@ -115,14 +111,8 @@ void TCardPile::CreateAndShufflePile(int hand, int count) {
     } else if (hand != -1) {
         HandNumber = hand;
     }
+    // The order reseeds the generator, and is counted as a seeding.
     SeedGenerator(static_cast<std::uint32_t>(HandNumber));
-    std::array<int, MAX_SHUFFLE_COUNT> v{};
-    for (int i = 0; i < count; ++i)
-        v[i] = i;
-    for (int r = 0; r < 3 * count; ++r) {
-        const int j = RandomBelow(count);
-        std::swap(v[r % count], v[j]);
-    }
-    for (int r = 0; r < count; ++r)
-        AddCard(new TCard(v[r]));
+    for (int number : rules::HandOrder(HandNumber, count, TheGenerator()))
+        AddCard(new TCard(number));
 }

@@ -3,13 +3,13 @@
 #include "platform/desktop.h"
 
 namespace {
-std::uint32_t LowWord = 0;
-std::uint32_t HighWord = 0;
+rules::Generator State;
+std::uint64_t Seeds = 0;
 } // namespace
 
 void SeedGenerator(std::uint32_t seed) {
-    LowWord = seed;
-    HighWord = 0;
+    State.Seed(seed);
+    ++Seeds;
 }
 
 void Randomize() {
@@ -17,20 +17,21 @@ void Randomize() {
 }
 
 int NextRand15() {
-    LowWord = LowWord * 22695477u + 1u;
-    return static_cast<int>((LowWord >> 16) & 0x7FFFu);
+    return State.NextRand15();
 }
 
 std::int32_t NextRand31() {
-    std::uint64_t state = (static_cast<std::uint64_t>(HighWord) << 32) | LowWord;
-    state = state * 0x15A00004E35ull + 1u;
-    LowWord = static_cast<std::uint32_t>(state);
-    HighWord = static_cast<std::uint32_t>(state >> 32);
-    return static_cast<std::int32_t>(HighWord & 0x7FFFFFFFu);
+    return State.NextRand31();
 }
 
 std::int32_t RandomBelow(std::int32_t n) {
-    if (n == 0)
-        return 0;
-    return NextRand31() % n;
+    return State.RandomBelow(n);
+}
+
+rules::Generator &TheGenerator() {
+    return State;
+}
+
+std::uint64_t GeneratorSeedCount() {
+    return Seeds;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/generator.h"
+
 #include <cstdint>
 
 // The program's own random generator, one state for the whole run. Deals must
@@ -15,3 +17,9 @@ int NextRand15();
 std::int32_t NextRand31();
 // 0 to n - 1; 0 when n is 0.
 std::int32_t RandomBelow(std::int32_t n);
+
+// The generator itself, for the pile operations that run on it.
+rules::Generator &TheGenerator();
+// How many times it has been seeded: a shuffle is foreseeable only while this
+// has not changed since the deal.
+std::uint64_t GeneratorSeedCount();

@@ -16,7 +16,11 @@ import sys
 ALLOWED = {
     "resources": set(),
     "platform": set(),
-    "model": {"platform", "resources"},
+    # The rules of play and the solver are plain C++: they use nothing else.
+    "rules": set(),
+    "solver": {"rules"},
+    "solvetool": {"solver", "rules"},
+    "model": {"rules", "platform", "resources"},
     "settings": {"platform"},
     "sound": {"settings", "platform"},
     "tablepicture": {"resources"},

@@ -3,6 +3,7 @@
 #include "settings/gamedata.h"
 #include "tablesetup.h"
 #include "tests/support/modalanswer.h"
+#include "tests/support/positionnames.h"
 
 #include <QAbstractButton>
 #include <QtTest>
@@ -11,14 +12,6 @@ namespace {
 
 QByteArray Options(const QByteArray &lines) {
     return "[Main]\nInit=1\n[Options]\n" + lines;
-}
-
-// The thirteen cards of a suit up to (and without) the given rank, as names.
-QString SuitUpTo(QChar suit, int ranks) {
-    QStringList names;
-    for (int r = 0; r < ranks; ++r)
-        names << QString(QStringLiteral("A23456789TJQK").at(r)) + suit;
-    return names.join(QLatin1Char(' '));
 }
 
 } // namespace
