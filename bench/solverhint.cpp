@@ -9,9 +9,9 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -66,6 +66,13 @@ bool RandomStep(Game &game, bool autoMove, std::mt19937 &random) {
     return !game.position.Won();
 }
 
+// The process's own time, so that other work on the machine does not count.
+double CpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -92,11 +99,9 @@ int main(int argc, char **argv) {
             query.reseeded = game.reseeded;
             query.autoMove = autoMove;
             query.nodeBudget = solver::HINT_NODE_BUDGET;
-            const auto start = std::chrono::steady_clock::now();
+            const double start = CpuMilliseconds();
             const solver::Result result = solver::Solve(query);
-            const std::chrono::duration<double, std::milli> took =
-                std::chrono::steady_clock::now() - start;
-            times.push_back(took.count());
+            times.push_back(CpuMilliseconds() - start);
             ++counts[static_cast<int>(result.verdict)];
         } while (RandomStep(game, autoMove, random));
     }
@@ -107,7 +112,7 @@ int main(int argc, char **argv) {
                 autoMove ? "on" : "off");
     std::printf("winnable %d, not winnable %d, no answer in time %d\n", counts[0], counts[1],
                 counts[2]);
-    std::printf("answer time: median %.2f ms, p99 %.2f ms, worst %.2f ms\n",
+    std::printf("answer time (CPU): median %.2f ms, p99 %.2f ms, worst %.2f ms\n",
                 times[times.size() / 2], times[times.size() * 99 / 100], times.back());
     std::printf("peak memory: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
     return 0;

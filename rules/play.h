@@ -17,17 +17,19 @@
 
 namespace rules {
 
-// The first foundation that accepts the card, or -1: an empty one takes an
-// ace, another the next card of its suit.
+// Whether the foundation takes the card: an empty one an ace, another the
+// next card of its suit.
+template <class Table> bool Accepts(const Table &table, int foundation, Card card) {
+    const Card top = table.FoundationTop(foundation);
+    return top != NO_CARD ? SuitOf(top) == SuitOf(card) && RankOf(top) == RankOf(card) - 1
+                          : RankOf(card) == ACE;
+}
+
+// The first foundation that takes the card, or -1.
 template <class Table> int FoundationFor(const Table &table, Card card) {
-    for (int j = 0; j < FOUNDATION_COUNT; ++j) {
-        const Card top = table.FoundationTop(j);
-        const bool accepts = top != NO_CARD
-                                 ? SuitOf(top) == SuitOf(card) && RankOf(top) == RankOf(card) - 1
-                                 : RankOf(card) == ACE;
-        if (accepts)
+    for (int j = 0; j < FOUNDATION_COUNT; ++j)
+        if (Accepts(table, j, card))
             return j;
-    }
     return -1;
 }
 
@@ -49,7 +51,9 @@ template <class Table> int FindDestination(const Table &table, Card card) {
 template <class Table> int FanForFoundation(const Table &table, int foundation) {
     for (int f = 0; f < FAN_COUNT; ++f) {
         const Card top = table.FanTop(f);
-        if (top != NO_CARD && FoundationFor(table, top) == foundation)
+        // The first test is the cheap half of the second.
+        if (top != NO_CARD && Accepts(table, foundation, top) &&
+            FoundationFor(table, top) == foundation)
             return f;
     }
     return -1;

@@ -69,7 +69,7 @@ void Search::ForceFoundationMoves(Position &position) {
         moved = false;
         for (int f = 0; f < FAN_COUNT; ++f) {
             const Card top = position.FanTop(f);
-            if (top == NO_CARD || !IsFoundationDestination(FindDestination(position, top)))
+            if (top == NO_CARD || FoundationFor(position, top) < 0)
                 continue;
             ClickFan(position, f, query.autoMove);
             path.push_back({Action::Kind::ClickFan, f, top});

@@ -21,7 +21,7 @@ struct Action {
 };
 
 // The positions a hint in the game may search before it answers "no answer in time".
-inline constexpr std::uint64_t HINT_NODE_BUDGET = 1'000'000;
+inline constexpr std::uint64_t HINT_NODE_BUDGET = 600'000;
 
 struct Query {
     rules::Position position;
