@@ -4,11 +4,13 @@
 #include "dialogs/winform.h"
 #include "mainwindow/mainform.h"
 
-#include <QAbstractButton>
+#include "tests/support/modalanswer.h"
+
 #include <QPushButton>
-#include <QApplication>
-#include <QTimer>
+#include <QToolButton>
 #include <QtTest>
+
+#include <memory>
 
 using solver::Action;
 
@@ -20,23 +22,20 @@ QPoint OnCard(int index) {
 }
 
 bool Draw(TMainForm &form, int fan, rules::Card card) {
-    const QList<TCard *> &cards = form.PileViews[fan]->CardPile->Cards;
+    const QList<TCard *> &cards = form.Fan(fan)->CardPile->Cards;
     int index = -1;
     for (int i = 0; i < cards.size(); ++i)
         if (cards[i]->CardNumber == card)
             index = i;
     if (index < 0)
         return false;
-    QTimer::singleShot(0, &form, [index] {
-        auto *peek = qobject_cast<TPeekForm *>(QApplication::activeModalWidget());
-        if (!peek)
-            return;
-        QTest::mouseClick(peek->CardPileViewPeek, Qt::LeftButton, {}, OnCard(index));
-        QTest::mouseClick(peek->btnOK, Qt::LeftButton);
-    });
-    QTest::mousePress(form.PileViews[fan], Qt::RightButton, {}, OnCard(0));
-    QTest::mouseRelease(form.PileViews[fan], Qt::RightButton, {}, OnCard(0));
-    return form.PileViews[fan]->CardPile->CardAt(PILE_TOP)->CardNumber == card;
+    ModalAnswer pick(ModalAnswer::As<TPeekForm>([index](TPeekForm &peek) {
+        QTest::mouseClick(peek.CardPileViewPeek, Qt::LeftButton, {}, OnCard(index));
+        QTest::mouseClick(peek.btnOK, Qt::LeftButton);
+    }));
+    QTest::mousePress(form.Fan(fan), Qt::RightButton, {}, OnCard(0));
+    QTest::mouseRelease(form.Fan(fan), Qt::RightButton, {}, OnCard(0));
+    return pick.Answered() && form.Fan(fan)->CardPile->CardAt(PILE_TOP)->CardNumber == card;
 }
 
 } // namespace
@@ -44,28 +43,24 @@ bool Draw(TMainForm &form, int fan, rules::Card card) {
 LineOutcome PlayLine(TMainForm &form, const std::vector<Action> &line,
                      const std::function<void(int)> &before) {
     LineOutcome outcome;
-    QTimer answer; // answers the won dialog with No whenever it is up
-    answer.setInterval(5);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto *won = qobject_cast<TWinForm *>(QApplication::activeModalWidget())) {
-            outcome.wonDialog = true;
-            won->findChild<QAbstractButton *>(QStringLiteral("SpeedButton2"))->click();
-        }
-    });
-    answer.start();
     for (const Action &action : line) {
         if (before)
             before(outcome.played);
+        // Only the last action can win; the won dialog is answered No (exit).
+        std::unique_ptr<ModalAnswer> won;
+        if (outcome.played + 1 == static_cast<int>(line.size()))
+            won = std::make_unique<ModalAnswer>(
+                ModalAnswer::As<TWinForm>([](TWinForm &dialog) { dialog.SpeedButton2->click(); }));
         switch (action.kind) {
         case Action::Kind::ClickFan: {
-            const TCard *top = form.PileViews[action.pile]->CardPile->CardAt(PILE_TOP);
+            const TCard *top = form.Fan(action.pile)->CardPile->CardAt(PILE_TOP);
             if (!top || top->CardNumber != action.card)
                 return outcome;
-            QTest::mouseClick(form.PileViews[action.pile], Qt::LeftButton, {}, QPoint(50, 50));
+            QTest::mouseClick(form.Fan(action.pile), Qt::LeftButton, {}, QPoint(50, 50));
             break;
         }
         case Action::Kind::ClickFoundation:
-            QTest::mouseClick(form.PileViews[18 + action.pile], Qt::LeftButton, {}, QPoint(20, 20));
+            QTest::mouseClick(form.Foundation(action.pile), Qt::LeftButton, {}, QPoint(20, 20));
             break;
         case Action::Kind::Shuffle:
             QTest::mouseClick(form.deck, Qt::LeftButton, {}, QPoint(20, 20));
@@ -76,6 +71,7 @@ LineOutcome PlayLine(TMainForm &form, const std::vector<Action> &line,
             break;
         }
         ++outcome.played;
+        outcome.wonDialog = won && won->Answered();
     }
     return outcome;
 }

@@ -1,6 +1,7 @@
 #include "linereplay.h"
 #include "mainformfixture.h"
 #include "tablesetup.h"
+#include "tests/support/modalanswer.h"
 #include "tests/support/positionnames.h"
 
 #include <QtTest>
@@ -80,11 +81,9 @@ private slots:
             if (step != shuffle)
                 return;
             // Right-click a fan and let the dialog go without drawing.
-            QTimer::singleShot(0, &form, [] {
-                if (QWidget *peek = QApplication::activeModalWidget())
-                    peek->close();
-            });
-            QTest::mousePress(form.PileViews[0], Qt::RightButton, {}, QPoint(4, 50));
+            ModalAnswer look([](QWidget &peek) { peek.close(); });
+            QTest::mousePress(form.Fan(0), Qt::RightButton, {}, QPoint(4, 50));
+            QVERIFY(look.Answered());
             QCOMPARE(form.drawsLeft, 1);
         });
         QVERIFY(outcome.played > shuffle);
