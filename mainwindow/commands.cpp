@@ -30,6 +30,7 @@ void TMainForm::mnuGameSelectHandClick() {
 
 void TMainForm::mnuGameOptionsClick() {
     RunGuarded(this, [this] {
+        PlayerActs();
         TOptionsDialogForm::Instance(this).exec();
         LoadBackground();
         SetWindowColor(ColorFromWord(ReadSettingInt("Options", "BGColor", 6729762)));
@@ -65,11 +66,13 @@ void TMainForm::mnuHelpAboutClick() {
 }
 
 void TMainForm::mnuShuffleIncClick() {
+    PlayerActs();
     ++shufflesLeft;
     ShowShufflesLeft();
 }
 
 void TMainForm::mnuDrawsIncClick() {
+    PlayerActs();
     ++drawsLeft;
     ShowDrawsLeft();
 }

@@ -1,15 +1,46 @@
 #include "mainwindow/mainform.h"
 
 #include "mainwindow/clientarea.h"
+#include "mainwindow/enginetable.h"
 #include "platform/desktop.h"
 #include "platform/guarded.h"
+#include "rules/consolidate.h"
 #include "settings/gamedata.h"
 #include "sound/sound.h"
 
 #include <QApplication>
 #include <QToolButton>
 
+namespace {
+
+// The deal the window's way: each card is seen and heard as it lands.
+class TDealing : public TEngineTable {
+public:
+    using TEngineTable::TEngineTable;
+
+    int DeckCount() const { return form.deck->CardPile->GetCardCount(); }
+    rules::Card DeckTop() const {
+        return static_cast<rules::Card>(form.deck->CardPile->CardAt(PILE_TOP)->CardNumber);
+    }
+    void DealTop(int fan) { DealTo(form.Fan(fan)); }
+    void DealTopToFoundation(int foundation) { DealTo(form.Foundation(foundation)); }
+
+private:
+    void DealTo(TCardPileView *target) {
+        TCardPile &deck = *form.deck->CardPile;
+        TCard *card = deck.CardAt(PILE_TOP);
+        deck.RemoveCard(card);
+        card->Flip();
+        target->CardPile->AddCard(card);
+        target->Repaint();
+        PlayCardSound();
+    }
+};
+
+} // namespace
+
 void TMainForm::StartHand(int dealType) {
+    PlayerActs();
     if (movesMade > 0 && ReadSettingBool("Options", "ConfirmationsEnabled", true) && !handWon &&
         !desktop().confirm(
             this, QStringLiteral("Are you sure you want to abandon this hand and deal a new one?")))
@@ -36,27 +67,12 @@ void TMainForm::Deal(int dealType) {
                    QStringLiteral(" [Hand Number %1]").arg(cards.HandNumber));
     handNumber = cards.HandNumber;
     const bool acesUp = ReadSettingBool("Options", "AutoFoundAces", true);
-    for (int f = 0; f < FAN_COUNT; ++f) {
-        TCardPile &fan = *Fan(f)->CardPile;
-        while (fan.GetCardCount() < 3 && cards.GetCardCount() > 0) {
-            TCard *card = cards.CardAt(PILE_TOP);
-            cards.RemoveCard(card);
-            card->Flip();
-            TCardPileView *target = Fan(f);
-            if (acesUp && card->Value == FS_ACE) {
-                for (int j = 0; j < FOUNDATION_COUNT; ++j) {
-                    if (Foundation(j)->CardPile->GetCardCount() == 0) {
-                        target = Foundation(j);
-                        break;
-                    }
-                }
-            }
-            target->CardPile->AddCard(card);
-            target->Repaint();
-            PlayCardSound();
-        }
+    TDealing table(*this);
+    rules::DealHand(table, acesUp);
+    for (int f = 0; f < FAN_COUNT; ++f)
         Fan(f)->Tag = f;
-    }
+    // A shuffle is foreseeable from here until something reseeds.
+    dealSeeds = GeneratorSeedCount();
     deck->Repaint();
     deck->setToolTip(QString::number(cards.GetCardCount()));
     handWon = false;

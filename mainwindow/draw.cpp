@@ -6,6 +6,7 @@ void TMainForm::TableauMouseDown(TCardPileView *sender, Qt::MouseButton button,
                                  Qt::KeyboardModifiers shift, int, int) {
     if (button != Qt::RightButton || !PeekPileView || sender->Tag < 0 || sender->Tag > 17)
         return;
+    PlayerActs();
     TCardPileView *fan = Fan(sender->Tag);
     PeekPileView->CardPile->Empty(false);
     fan->CardPile->CopyPileTo(*PeekPileView->CardPile);

@@ -32,6 +32,7 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFolder) : QMainWind
     CreateMenus();
     CreateToolbar();
     CreateCheatMenu();
+    CreateHint();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     FormCreate(settingsFolder);
 }

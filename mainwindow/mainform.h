@@ -1,6 +1,8 @@
 #pragma once
 
 #include "pileview/cardpileview.h"
+#include "rules/table.h"
+#include "solver/solver.h"
 
 #include <QMainWindow>
 
@@ -14,6 +16,8 @@ class QMenu;
 class QToolBar;
 class QToolButton;
 class TClientArea;
+class THintOutline;
+class THintSearch;
 class TStatusPanels;
 
 // The game's main window: the table of pile views with its menus, toolbar
@@ -59,8 +63,8 @@ public:
 
     // The table: PileViews holds the fans in reading order, then the
     // foundations from top to bottom (CardPileView1 ... CardPileView22).
-    static constexpr int FAN_COUNT = 18;
-    static constexpr int FOUNDATION_COUNT = 4;
+    static constexpr int FAN_COUNT = rules::FAN_COUNT;
+    static constexpr int FOUNDATION_COUNT = rules::FOUNDATION_COUNT;
     static constexpr int FIRST_FOUNDATION_VIEW = FAN_COUNT;
     std::array<TCardPileView *, FAN_COUNT + FOUNDATION_COUNT> PileViews{};
     TCardPileView *Fan(int i) const { return PileViews[i]; }
@@ -121,14 +125,23 @@ public:
     // Moves and the end of a hand.
     // FindDestination answers a fan (0-17), FOUNDATION_DESTINATION + j for
     // foundation j, or NO_DESTINATION.
-    static constexpr int FOUNDATION_DESTINATION = 20;
-    static constexpr int NO_DESTINATION = 25;
+    static constexpr int FOUNDATION_DESTINATION = rules::FIRST_FOUNDATION_DESTINATION;
+    static constexpr int NO_DESTINATION = rules::NO_DESTINATION;
     int FindDestination(const TCard *card) const;
     void MoveToTableau(int fromFan, int toFan);
     void MoveToFoundation(int fromFan, int foundation);
     void AutoMoveToFoundations();
     void CheckForWin();
     void RecordHandStatistics();
+
+    // The hint: the H key asks the solver, on a thread of its own, about the
+    // table as it stands; any player action cancels it and clears its text.
+    THintSearch *HintSearch = nullptr;
+    THintOutline *HintOutline = nullptr;
+    solver::Query HintQuery() const;
+    void HintKeyPress();
+    void HintAnswered(const solver::Result &result);
+    void PlayerActs();
 
 public slots:
     void mnuGameNewHandClick();
@@ -160,10 +173,13 @@ private:
     void CreateMenus();
     void CreateToolbar();
     void CreateCheatMenu();
+    void CreateHint();
     TCardPileView *CreatePileView(const QString &name, QRect place);
     QList<TCardPileView *> TablePileViews() const;
 
     QSize minimumTrack;
+    std::uint64_t dealSeeds = 0;   // the generator's seedings when the hand was dealt
+    bool hintLimited = false;      // the hint asked for leaves the shuffles out
     int readLeft = 0, readTop = 0; // the place restored at start
     bool shown = false;
     bool activated = false;

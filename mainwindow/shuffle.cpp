@@ -1,41 +1,58 @@
 #include "mainwindow/mainform.h"
 
-#include "platform/guarded.h"
+#include "mainwindow/enginetable.h"
+#include "rules/consolidate.h"
 #include "sound/sound.h"
 
+namespace {
+
+// A consolidation the window's way: every card is seen and heard as it goes
+// up into the deck and comes down again.
+class TConsolidation : public TEngineTable {
+public:
+    using TEngineTable::TEngineTable;
+
+    int DeckCount() const { return Deck().GetCardCount(); }
+    void GatherTop(int fan) {
+        TCardPile &pile = *form.Fan(fan)->CardPile;
+        TCard *card = pile.CardAt(PILE_TOP);
+        pile.RemoveCard(card);
+        card->Flip();
+        Deck().AddCard(card);
+        form.Fan(fan)->Repaint();
+        if (Deck().GetCardCount() < 3)
+            form.deck->Repaint();
+        PlayCardUpSound();
+    }
+    void ShuffleDeck() {
+        form.deck->Repaint();
+        Deck().Shuffle();
+    }
+    void DealTop(int fan) {
+        TCard *card = Deck().CardAt(PILE_TOP);
+        Deck().RemoveCard(card);
+        card->Flip();
+        form.Fan(fan)->CardPile->AddCard(card);
+        form.Fan(fan)->Repaint();
+        PlayCardDownSound();
+    }
+
+private:
+    TCardPile &Deck() const { return *form.deck->CardPile; }
+};
+
+} // namespace
+
 void TMainForm::DeckClick() {
+    PlayerActs();
     if (shufflesLeft <= 0) {
         PlayErrorSound();
         return;
     }
-    TCardPile &cards = *deck->CardPile;
-    for (int f = 0; f < FAN_COUNT; ++f) {
-        TCardPile &fan = *Fan(f)->CardPile;
-        for (int n = fan.GetCardCount(); n > 0; --n) {
-            TCard *card = fan.CardAt(PILE_TOP);
-            fan.RemoveCard(card);
-            card->Flip();
-            cards.AddCard(card);
-            Fan(f)->Repaint();
-            if (cards.GetCardCount() < 3)
-                deck->Repaint();
-            PlayCardUpSound();
-        }
-    }
+    TConsolidation table(*this);
+    rules::Consolidate(table);
     deck->Repaint();
-    cards.Shuffle();
-    for (int f = 0; f < FAN_COUNT; ++f) {
-        for (int i = 0; i < 3 && cards.GetCardCount() > 0; ++i) {
-            TCard *card = cards.CardAt(PILE_TOP);
-            cards.RemoveCard(card);
-            card->Flip();
-            Fan(f)->CardPile->AddCard(card);
-            Fan(f)->Repaint();
-            PlayCardDownSound();
-        }
-    }
-    deck->Repaint();
-    deck->setToolTip(QString::number(cards.GetCardCount()));
+    deck->setToolTip(QString::number(deck->CardPile->GetCardCount()));
     --shufflesLeft;
     ShowShufflesLeft();
 }

@@ -29,7 +29,7 @@ ALLOWED = {
     "dialogs": {"tablepicture", "pileview", "sound", "settings", "model", "platform",
                 "resources"},
     "mainwindow": {"dialogs", "tablepicture", "pileview", "sound", "settings", "model",
-                   "platform", "resources"},
+                   "solver", "rules", "platform", "resources"},
     # main.cpp is the only place that picks the real desktop.
     "(root)": {"mainwindow", "platform", "qtplatform"},
     "fuzz": {"settings"},
