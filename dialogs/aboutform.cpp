@@ -6,7 +6,7 @@
 #include "platform/guarded.h"
 #include "platform/version.h"
 #include "resources/resourcestore.h"
-#include "settings/gamedata.h"
+#include "settings/settingkeys.h"
 #include "tablepicture/colorword.h"
 #include "tablepicture/gradient.h"
 
@@ -235,10 +235,10 @@ void TAboutForm::FormKeyPress(QChar key) {
         TypedKeys.append(AsciiLower(key));
     RunGuarded(this, [this] {
         if (TypedKeys == QLatin1String("quietcards")) {
-            WriteSettingInt(QStringLiteral("Options"), QStringLiteral("PlayNice"), kAdsDisabled);
+            WriteSetting(Setting::PlayNice, kAdsDisabled);
             desktop().inform(this, kApplicationTitle, QStringLiteral("Ads Disabled"));
         } else if (TypedKeys == QLatin1String("loudcards")) {
-            WriteSettingInt(QStringLiteral("Options"), QStringLiteral("PlayNice"), 0);
+            WriteSetting(Setting::PlayNice, 0);
             desktop().inform(this, kApplicationTitle, QStringLiteral("Ads Enabled"));
         }
     });

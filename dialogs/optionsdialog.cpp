@@ -7,7 +7,7 @@
 #include "platform/desktop.h"
 #include "platform/guarded.h"
 #include "resources/resourcestore.h"
-#include "settings/gamedata.h"
+#include "settings/settingkeys.h"
 #include "sound/sound.h"
 #include "tablepicture/colorword.h"
 
@@ -26,15 +26,12 @@ bool OptionsChanged = false;
 
 namespace {
 
-const QString kOptions = QStringLiteral("Options");
-
-std::uint32_t ReadColorWord(const char *key, std::uint32_t defaultValue) {
-    return static_cast<std::uint32_t>(
-        ReadSettingInt(kOptions, QLatin1String(key), static_cast<int>(defaultValue)));
+std::uint32_t ReadColorWord(const TIntKey &key) {
+    return static_cast<std::uint32_t>(ReadSetting(key));
 }
 
-void WriteColorWord(const char *key, std::uint32_t word) {
-    WriteSettingInt(kOptions, QLatin1String(key), static_cast<int>(word));
+void WriteColorWord(const TIntKey &key, std::uint32_t word) {
+    WriteSetting(key, static_cast<int>(word));
 }
 
 } // namespace
@@ -72,15 +69,14 @@ void TOptionsDialogForm::keyPressEvent(QKeyEvent *event) {
 void TOptionsDialogForm::FormShow() {
     AssignHelpContexts();
 
-    CheckBoxSoundEnabled->setChecked(ReadSettingBool(kOptions, "SoundEnabled", true));
-    CheckBoxAutoFoundAces->setChecked(ReadSettingBool(kOptions, "AutoFoundAces", true));
-    CheckBoxAutoMove->setChecked(ReadSettingBool(kOptions, "AutoMove", false));
-    CheckBoxConfirmationsEnabled->setChecked(
-        ReadSettingBool(kOptions, "ConfirmationsEnabled", true));
-    CheckBoxStatusBar->setChecked(ReadSettingBool(kOptions, "ShowStatusBar", true));
-    CheckBoxCompressLayout->setChecked(ReadSettingBool(kOptions, "CompressLayout", false));
+    CheckBoxSoundEnabled->setChecked(ReadSetting(Setting::SoundEnabled));
+    CheckBoxAutoFoundAces->setChecked(ReadSetting(Setting::AutoFoundAces));
+    CheckBoxAutoMove->setChecked(ReadSetting(Setting::AutoMove));
+    CheckBoxConfirmationsEnabled->setChecked(ReadSetting(Setting::ConfirmationsEnabled));
+    CheckBoxStatusBar->setChecked(ReadSetting(Setting::ShowStatusBar));
+    CheckBoxCompressLayout->setChecked(ReadSetting(Setting::CompressLayout));
 
-    SolidColor = ReadColorWord("BGColor", 0x66B022);
+    SolidColor = ReadColorWord(Setting::BGColor);
     SetPanelColor(PanelBackground, ColorFromWord(SolidColor));
 
     PlaceTypeControls();
@@ -93,24 +89,24 @@ void TOptionsDialogForm::FormShow() {
         ListBoxWallpaper->clear();
         for (int id = 100; id <= 107; ++id)
             ListBoxWallpaper->addItem(LoadResourceString(id).left(24));
-        const int number = ReadSettingInt(kOptions, "ImageNum", 0);
+        const int number = ReadSetting(Setting::ImageNum);
         ListBoxWallpaper->setCurrentRow(number >= 0 && number < 8 ? number : -1);
     }
 
     ImageWallpaper->setGeometry(1, 1, PanelBackground->width() - 2, PanelBackground->height() - 2);
 
     // The table paints any direction but 0 vertically.
-    const int direction = ReadSettingInt(kOptions, "GradientDir", 0) == 0 ? 0 : 1;
+    const int direction = ReadSetting(Setting::GradientDir) == 0 ? 0 : 1;
     RadioGroupGradientItems->button(direction)->setChecked(true);
-    StartColor = ReadColorWord("GradientStart", 0xFF0000);
+    StartColor = ReadColorWord(Setting::GradientStart);
     PanelStart->SetColor(ColorFromWord(StartColor));
-    EndColor = ReadColorWord("GradientEnd", 0x800000);
+    EndColor = ReadColorWord(Setting::GradientEnd);
     PanelEnd->SetColor(ColorFromWord(EndColor));
-    CheckBoxGradientQuality->setChecked(ReadSettingBool(kOptions, "GradientQuality", true));
+    CheckBoxGradientQuality->setChecked(ReadSetting(Setting::GradientQuality));
 
     LoadBackgroundType();
 
-    lblBitmapFilenameLong->setText(ReadSettingString(kOptions, "Bitmap", QString()));
+    lblBitmapFilenameLong->setText(ReadSetting(Setting::Bitmap));
     UpdateShortFileName();
 
     UpdatePreview();
@@ -131,7 +127,7 @@ void TOptionsDialogForm::FormShow() {
 void TOptionsDialogForm::LoadBackgroundType() {
     QRadioButton *const types[] = {RadioButtonSolid, RadioButtonWallpaper, RadioButtonBitmap,
                                    RadioButtonGradient};
-    const int type = ReadSettingInt(kOptions, "BackgroundType", 0);
+    const int type = ReadSetting(Setting::BackgroundType);
     if (type < 0 || type > 3) {
         for (QRadioButton *button : types) {
             button->setAutoExclusive(false);
@@ -176,26 +172,25 @@ void TOptionsDialogForm::OKBtnClick() {
     // A refused write stops here with the error shown; the dialog stays open
     // so the player can try again or cancel.
     RunGuarded(this, [this] {
-        WriteColorWord("BGColor", SolidColor);
-        WriteSettingBool(kOptions, "SoundEnabled", CheckBoxSoundEnabled->isChecked());
+        WriteColorWord(Setting::BGColor, SolidColor);
+        WriteSetting(Setting::SoundEnabled, CheckBoxSoundEnabled->isChecked());
         InitSound();
-        WriteSettingBool(kOptions, "ConfirmationsEnabled",
-                         CheckBoxConfirmationsEnabled->isChecked());
-        WriteSettingBool(kOptions, "AutoFoundAces", CheckBoxAutoFoundAces->isChecked());
-        WriteSettingBool(kOptions, "AutoMove", CheckBoxAutoMove->isChecked());
-        WriteSettingBool(kOptions, "ShowStatusBar", CheckBoxStatusBar->isChecked());
-        WriteSettingBool(kOptions, "CompressLayout", CheckBoxCompressLayout->isChecked());
+        WriteSetting(Setting::ConfirmationsEnabled, CheckBoxConfirmationsEnabled->isChecked());
+        WriteSetting(Setting::AutoFoundAces, CheckBoxAutoFoundAces->isChecked());
+        WriteSetting(Setting::AutoMove, CheckBoxAutoMove->isChecked());
+        WriteSetting(Setting::ShowStatusBar, CheckBoxStatusBar->isChecked());
+        WriteSetting(Setting::CompressLayout, CheckBoxCompressLayout->isChecked());
         const QRadioButton *const types[] = {RadioButtonSolid, RadioButtonWallpaper,
                                              RadioButtonBitmap, RadioButtonGradient};
         for (int type = 0; type < 4; ++type)
             if (types[type]->isChecked())
-                WriteSettingInt(kOptions, "BackgroundType", type);
-        WriteSettingInt(kOptions, "ImageNum", ListBoxWallpaper->currentRow());
-        WriteSettingString(kOptions, "Bitmap", lblBitmapFilenameLong->text());
-        WriteSettingInt(kOptions, "GradientDir", RadioGroupGradientItems->checkedId() == 1 ? 1 : 0);
-        WriteColorWord("GradientStart", StartColor);
-        WriteColorWord("GradientEnd", EndColor);
-        WriteSettingBool(kOptions, "GradientQuality", CheckBoxGradientQuality->isChecked());
+                WriteSetting(Setting::BackgroundType, type);
+        WriteSetting(Setting::ImageNum, ListBoxWallpaper->currentRow());
+        WriteSetting(Setting::Bitmap, lblBitmapFilenameLong->text());
+        WriteSetting(Setting::GradientDir, RadioGroupGradientItems->checkedId() == 1 ? 1 : 0);
+        WriteColorWord(Setting::GradientStart, StartColor);
+        WriteColorWord(Setting::GradientEnd, EndColor);
+        WriteSetting(Setting::GradientQuality, CheckBoxGradientQuality->isChecked());
         InitSound();
         accept();
     });

@@ -4,7 +4,7 @@
 #include "platform/desktop.h"
 #include "platform/guarded.h"
 #include "resources/resourcestore.h"
-#include "settings/gamedata.h"
+#include "settings/settingkeys.h"
 #include "tablepicture/colorword.h"
 #include "tablepicture/gradient.h"
 #include "tablepicture/tiling.h"
@@ -18,9 +18,9 @@
 void TMainForm::LoadBackground() {
     if (!TableBitmap)
         return;
-    const int type = ReadSettingInt("Options", "BackgroundType", 0);
+    const int type = ReadSetting(Setting::BackgroundType);
     if (type == 1) {
-        int number = ReadSettingInt("Options", "ImageNum", 0);
+        int number = ReadSetting(Setting::ImageNum);
         // Numbers without a wallpaper fall back to the first one.
         if (number > 7 || number < 0)
             number = 0;
@@ -28,7 +28,7 @@ void TMainForm::LoadBackground() {
                   LoadSharpBitmapResource(QStringLiteral("WALLBMP%1").arg(100 + number),
                                           TableBitmap->devicePixelRatio()));
     } else if (type == 2) {
-        const QString file = ReadSettingString("Options", "Bitmap", QString());
+        const QString file = ReadSetting(Setting::Bitmap);
         QImage picture;
         if (!file.isEmpty() && QFileInfo(file).isFile())
             picture.load(file);
@@ -39,10 +39,10 @@ void TMainForm::LoadBackground() {
                           : imgWallpaper->pixmap().toImage();
         TileImage(*TableBitmap, picture);
     } else if (type == 3) {
-        const QColor start = ColorFromWord(ReadSettingInt("Options", "GradientStart", 0xFF0000));
-        const QColor end = ColorFromWord(ReadSettingInt("Options", "GradientEnd", 0x800000));
-        const bool quality = ReadSettingBool("Options", "GradientQuality", true);
-        const int direction = ReadSettingInt("Options", "GradientDir", 0);
+        const QColor start = ColorFromWord(ReadSetting(Setting::GradientStart));
+        const QColor end = ColorFromWord(ReadSetting(Setting::GradientEnd));
+        const bool quality = ReadSetting(Setting::GradientQuality);
+        const int direction = ReadSetting(Setting::GradientDir);
         QPainter painter(TableBitmap);
         const QSize size = TableBitmap->deviceIndependentSize().toSize();
         const TGradientRect rect{0, 0, size.width(), size.height()};
@@ -54,7 +54,7 @@ void TMainForm::LoadBackground() {
 }
 
 void TMainForm::ApplyBackgroundMode() {
-    const bool solid = ReadSettingInt("Options", "BackgroundType", 0) == 0;
+    const bool solid = ReadSetting(Setting::BackgroundType) == 0;
     for (TCardPileView *view : TablePileViews()) {
         if (solid) {
             view->BackgroundMode = FS_NORMAL;
@@ -66,7 +66,7 @@ void TMainForm::ApplyBackgroundMode() {
 }
 
 void TMainForm::FormPaint(QPainter &canvas, const QRect &exposed) {
-    const bool solid = ReadSettingInt("Options", "BackgroundType", 0) == 0;
+    const bool solid = ReadSetting(Setting::BackgroundType) == 0;
     Bevel1->setVisible(solid);
     FollowPixelRatio();
     if (!solid && TableBitmap) {

@@ -7,7 +7,7 @@
 #include "platform/desktop.h"
 #include "platform/guarded.h"
 #include "platform/version.h"
-#include "settings/gamedata.h"
+#include "settings/settingkeys.h"
 #include "tablepicture/colorword.h"
 
 void TMainForm::mnuGameNewHandClick() {
@@ -33,7 +33,7 @@ void TMainForm::mnuGameOptionsClick() {
         PlayerActs();
         TOptionsDialogForm::Instance(this).exec();
         LoadBackground();
-        SetWindowColor(ColorFromWord(ReadSettingInt("Options", "BGColor", 6729762)));
+        SetWindowColor(ColorFromWord(ReadSetting(Setting::BGColor)));
         if (OptionsChanged) {
             ApplyBackgroundMode();
             ApplyLayoutOptions();

@@ -6,6 +6,7 @@
 #include "platform/guarded.h"
 #include "rules/consolidate.h"
 #include "settings/gamedata.h"
+#include "settings/settingkeys.h"
 #include "sound/sound.h"
 
 #include <QApplication>
@@ -41,7 +42,7 @@ private:
 
 void TMainForm::StartHand(int dealType) {
     PlayerActs();
-    if (movesMade > 0 && ReadSettingBool("Options", "ConfirmationsEnabled", true) && !handWon &&
+    if (movesMade > 0 && ReadSetting(Setting::ConfirmationsEnabled) && !handWon &&
         !desktop().confirm(
             this, QStringLiteral("Are you sure you want to abandon this hand and deal a new one?")))
         return;
@@ -66,7 +67,7 @@ void TMainForm::Deal(int dealType) {
     setWindowTitle(QApplication::applicationName() +
                    QStringLiteral(" [Hand Number %1]").arg(cards.HandNumber));
     handNumber = cards.HandNumber;
-    const bool acesUp = ReadSettingBool("Options", "AutoFoundAces", true);
+    const bool acesUp = ReadSetting(Setting::AutoFoundAces);
     TDealing table(*this);
     rules::DealHand(table, acesUp);
     for (int f = 0; f < FAN_COUNT; ++f)

@@ -6,7 +6,7 @@
 #include "mainwindow/hinttext.h"
 #include "mainwindow/statuspanels.h"
 #include "platform/guarded.h"
-#include "settings/gamedata.h"
+#include "settings/settingkeys.h"
 
 #include <QShortcut>
 
@@ -42,7 +42,7 @@ solver::Query TMainForm::HintQuery() const {
     // The Draw and Options dialogs reseed the generator: the shuffles after
     // that come out at random, so no certain win may count on them.
     query.reseeded = GeneratorSeedCount() != dealSeeds;
-    query.autoMove = ReadSettingBool("Options", "AutoMove", false);
+    query.autoMove = ReadSetting(Setting::AutoMove);
     query.nodeBudget = solver::HINT_NODE_BUDGET;
     return query;
 }

@@ -4,6 +4,7 @@
 #include "mainwindow/statuspanels.h"
 #include "platform/desktop.h"
 #include "settings/gamedata.h"
+#include "settings/settingkeys.h"
 
 #include <QToolBar>
 
@@ -45,9 +46,9 @@ void TMainForm::FormResize() {
 }
 
 void TMainForm::ApplyLayoutOptions() {
-    const bool statusBar = ReadSettingBool("Options", "ShowStatusBar", true);
+    const bool statusBar = ReadSetting(Setting::ShowStatusBar);
     StatusBar->setVisible(statusBar);
-    const bool compress = ReadSettingBool("Options", "CompressLayout", false);
+    const bool compress = ReadSetting(Setting::CompressLayout);
     Client->setFixedHeight(OuterHeight(statusBar, compress) - FormChromeHeight);
     FormResize();
 }
@@ -55,11 +56,11 @@ void TMainForm::ApplyLayoutOptions() {
 void TMainForm::LoadWindowPlacement(const QString &section, int &height, int &width, int &top,
                                     int &left, int &state) {
     const QSize screen = desktop().screen().size;
-    height = ReadSettingInt(section, "Height", height);
-    width = ReadSettingInt(section, "Width", width);
-    top = ReadSettingInt(section, "Top", (screen.height() - height) / 2);
-    left = ReadSettingInt(section, "Left", (screen.width() - width) / 2);
-    state = ReadSettingInt(section, "State", 0);
+    height = ReadSettingInt(section, QLatin1String(Setting::Height.key), height);
+    width = ReadSettingInt(section, QLatin1String(Setting::Width.key), width);
+    top = ReadSettingInt(section, QLatin1String(Setting::Top.key), (screen.height() - height) / 2);
+    left = ReadSettingInt(section, QLatin1String(Setting::Left.key), (screen.width() - width) / 2);
+    state = ReadSettingInt(section, QLatin1String(Setting::State.key), Setting::State.readDefault);
     // A place on a screen that has since gone would leave the window out of
     // reach; it is centred as on a first run instead. A window only partly
     // off the screen stays where it was.
@@ -75,11 +76,11 @@ void TMainForm::LoadWindowPlacement(const QString &section, int &height, int &wi
 
 void TMainForm::SaveWindowPlacement(const QString &section, int left, int state, int height,
                                     int width, int top) {
-    WriteSettingInt(section, "State", state);
+    WriteSettingInt(section, QLatin1String(Setting::State.key), state);
     if (state != 0)
         return;
-    WriteSettingInt(section, "Height", height);
-    WriteSettingInt(section, "Width", width);
-    WriteSettingInt(section, "Top", top);
-    WriteSettingInt(section, "Left", left);
+    WriteSettingInt(section, QLatin1String(Setting::Height.key), height);
+    WriteSettingInt(section, QLatin1String(Setting::Width.key), width);
+    WriteSettingInt(section, QLatin1String(Setting::Top.key), top);
+    WriteSettingInt(section, QLatin1String(Setting::Left.key), left);
 }

@@ -8,6 +8,7 @@
 #include "resources/articon.h"
 #include "resources/resourcestore.h"
 #include "settings/gamedata.h"
+#include "settings/settingkeys.h"
 #include "sound/sound.h"
 #include "tablepicture/colorword.h"
 
@@ -98,7 +99,8 @@ void TMainForm::FirstPaintDone() {
 
 void TMainForm::FormShow() {
     RunGuarded(this, [this] {
-        int height = 584, width = 700, top = 0, left = 0, state = 0;
+        int height = Setting::Height.readDefault, width = Setting::Width.readDefault, top = 0,
+            left = 0, state = 0;
         LoadWindowPlacement(QStringLiteral("Main"), height, width, top, left, state);
         readLeft = left;
         readTop = top;
@@ -113,9 +115,8 @@ void TMainForm::FormShow() {
         PlaceFrame(this, QPoint(left, top));
     });
     RunGuarded(this, [this] {
-        const bool solid = ReadSettingInt("Options", "BackgroundType", 0) == 0;
-        SetWindowColor(
-            ColorFromWord(solid ? ReadSettingInt("Options", "BGColor", 6729762) : clBtnFace));
+        const bool solid = ReadSetting(Setting::BackgroundType) == 0;
+        SetWindowColor(ColorFromWord(solid ? ReadSetting(Setting::BGColor) : clBtnFace));
         TableBitmap = new QImage();
         NewTableBitmap();
         LoadBackground();
@@ -132,7 +133,7 @@ void TMainForm::FormActivate() {
 bool TMainForm::FormCloseQuery() {
     bool answer = true;
     RunGuarded(this, [&] {
-        if (movesMade > 0 && ReadSettingBool("Options", "ConfirmationsEnabled", true) && !handWon)
+        if (movesMade > 0 && ReadSetting(Setting::ConfirmationsEnabled) && !handWon)
             answer = desktop().confirm(
                 this,
                 QStringLiteral("Are you sure you want to abandon this hand and exit this game?"));

@@ -3,7 +3,8 @@
 #include "mainwindow/enginetable.h"
 #include "platform/guarded.h"
 #include "rules/play.h"
-#include "settings/gamedata.h"
+#include "settings/settingkeys.h"
+#include "settings/settingkeys.h"
 #include "sound/sound.h"
 
 namespace {
@@ -64,7 +65,7 @@ void TMainForm::FoundationClick(TCardPileView *sender) {
 }
 
 void TMainForm::AutoMoveToFoundations() {
-    if (!ReadSettingBool("Options", "AutoMove", false))
+    if (!ReadSetting(Setting::AutoMove))
         return;
     TEngineTable table(*this);
     if (rules::AutoMoves(table))

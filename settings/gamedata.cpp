@@ -5,6 +5,7 @@
 #include "settings/inifile.h"
 #include "settings/profileint.h"
 #include "settings/replacefile.h"
+#include "settings/settingkeys.h"
 #include "settings/settingsplace.h"
 
 #include <QCoreApplication>
@@ -68,19 +69,12 @@ QString DecodeText(const std::string &bytes) {
 
 // A fresh file, or one whose Init is not true, gets the first-run values.
 void RunFirstRun() {
-    if (ReadSettingBool(QStringLiteral("Main"), QStringLiteral("Init"), false))
+    if (ReadSetting(Setting::Init))
         return;
-    const QString options = QStringLiteral("Options");
-    WriteSettingBool(QStringLiteral("Main"), QStringLiteral("Init"), true);
-    WriteSettingInt(options, QStringLiteral("BGColor"), 6729762);
-    WriteSettingInt(options, QStringLiteral("BackgroundType"), 1);
-    WriteSettingInt(options, QStringLiteral("ImageNum"), 1);
-    WriteSettingInt(options, QStringLiteral("GradientDir"), 1);
-    WriteSettingInt(options, QStringLiteral("GradientStart"), 8388608);
-    WriteSettingInt(options, QStringLiteral("GradientEnd"), 16711680);
-    WriteSettingBool(options, QStringLiteral("GradientQuality"), true);
+    for (const TFirstRunValue &each : FirstRunValues)
+        WriteSetting(each.name, each.value);
     if (desktop().screen().workArea.height() < 578)
-        WriteSettingBool(options, QStringLiteral("CompressLayout"), true);
+        WriteSetting(Setting::CompressLayout, true);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "settings/gamedata.h"
+#include "settings/settingkeys.h"
 
 #include <algorithm>
 #include <limits>
@@ -8,8 +9,6 @@ std::int32_t StatWins = 0;
 std::int32_t StatScore = 0;
 
 namespace {
-
-const QString kStats = QStringLiteral("Stats");
 
 // A total that wrapped round to a negative number would be plainly wrong, so
 // it stops at the largest value instead (a hand-edited file may start near it).
@@ -22,9 +21,9 @@ std::int32_t SaturatingAdd(std::int32_t total, std::int64_t amount) {
 } // namespace
 
 void LoadStatistics() {
-    StatGames = ReadSettingInt(kStats, QStringLiteral("Games"), 0);
-    StatWins = ReadSettingInt(kStats, QStringLiteral("Wins"), 0);
-    StatScore = ReadSettingInt(kStats, QStringLiteral("Score"), 0);
+    StatGames = ReadSetting(Setting::Games);
+    StatWins = ReadSetting(Setting::Wins);
+    StatScore = ReadSetting(Setting::Score);
 }
 
 void RecordHandResult(int score) {
@@ -35,7 +34,7 @@ void RecordHandResult(int score) {
 }
 
 void SaveStatistics() {
-    WriteSettingInt(kStats, QStringLiteral("Games"), StatGames);
-    WriteSettingInt(kStats, QStringLiteral("Wins"), StatWins);
-    WriteSettingInt(kStats, QStringLiteral("Score"), StatScore);
+    WriteSetting(Setting::Games, StatGames);
+    WriteSetting(Setting::Wins, StatWins);
+    WriteSetting(Setting::Score, StatScore);
 }

@@ -1,7 +1,7 @@
 #include "sound/sound.h"
 
 #include "platform/desktop.h"
-#include "settings/gamedata.h"
+#include "settings/settingkeys.h"
 
 bool SoundOn = false;
 
@@ -15,7 +15,7 @@ void Play(const char *name) {
 } // namespace
 
 void InitSound() {
-    SoundOn = ReadSettingBool(QStringLiteral("Options"), QStringLiteral("SoundEnabled"), true);
+    SoundOn = ReadSetting(Setting::SoundEnabled);
 }
 
 void PlayShuffleSound() {
