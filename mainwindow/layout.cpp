@@ -1,6 +1,7 @@
 #include "mainwindow/mainform.h"
 
 #include "mainwindow/clientarea.h"
+#include "mainwindow/placement.h"
 #include "mainwindow/statuspanels.h"
 #include "platform/desktop.h"
 #include "settings/gamedata.h"
@@ -58,20 +59,11 @@ void TMainForm::LoadWindowPlacement(const QString &section, int &height, int &wi
     const QSize screen = desktop().screen().size;
     height = ReadSettingInt(section, QLatin1String(Setting::Height.key), height);
     width = ReadSettingInt(section, QLatin1String(Setting::Width.key), width);
-    top = ReadSettingInt(section, QLatin1String(Setting::Top.key), (screen.height() - height) / 2);
-    left = ReadSettingInt(section, QLatin1String(Setting::Left.key), (screen.width() - width) / 2);
+    top = ReadSettingInt(section, QLatin1String(Setting::Top.key),
+                         CentredEdge(screen.height(), height));
+    left = ReadSettingInt(section, QLatin1String(Setting::Left.key),
+                          CentredEdge(screen.width(), width));
     state = ReadSettingInt(section, QLatin1String(Setting::State.key), Setting::State.readDefault);
-    // A place on a screen that has since gone would leave the window out of
-    // reach; it is centred as on a first run instead. A window only partly
-    // off the screen stays where it was.
-    const QRect frame(left, top, width, height);
-    bool onAScreen = false;
-    for (const QRect &each : desktop().screen().screens)
-        onAScreen = onAScreen || each.intersects(frame);
-    if (!onAScreen) {
-        top = (screen.height() - height) / 2;
-        left = (screen.width() - width) / 2;
-    }
 }
 
 void TMainForm::SaveWindowPlacement(const QString &section, int left, int state, int height,

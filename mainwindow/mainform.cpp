@@ -2,6 +2,7 @@
 
 #include "dialogs/windowplace.h"
 #include "mainwindow/clientarea.h"
+#include "mainwindow/placement.h"
 #include "mainwindow/statuspanels.h"
 #include "platform/desktop.h"
 #include "platform/guarded.h"
@@ -111,8 +112,12 @@ void TMainForm::FormShow() {
         ApplyLayoutOptions();
         // The frame goes to the place read once the window has the size it
         // is shown at; a later change of size would place the client area.
+        // A place on a screen that has gone, or one no screen could show,
+        // would leave the window out of reach: it is judged by the size the
+        // window really has, not by the size the file names.
         layout()->activate();
-        PlaceFrame(this, QPoint(left, top));
+        const QSize frame = frameGeometry().size().expandedTo(size());
+        PlaceFrame(this, PlaceOnAScreen(QPoint(left, top), frame, desktop().screen()));
     });
     RunGuarded(this, [this] {
         const bool solid = ReadSetting(Setting::BackgroundType) == 0;

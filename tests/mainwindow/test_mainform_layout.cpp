@@ -101,15 +101,16 @@ private slots:
 
     void aStoredPlaceIsKeptUnlessNoScreenShowsIt_data() {
         QTest::addColumn<QPoint>("stored");
-        QTest::addColumn<QPoint>("expected");
-        QTest::newRow("on the screen") << QPoint(100, 60) << QPoint(100, 60);
-        QTest::newRow("partly off") << QPoint(-50, -20) << QPoint(-50, -20);
-        QTest::newRow("on a screen that has gone") << QPoint(3000, 100) << QPoint(162, 92);
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("on the screen") << QPoint(100, 60) << true;
+        QTest::newRow("partly off") << QPoint(-50, -20) << true;
+        QTest::newRow("on a screen that has gone") << QPoint(3000, 100) << false;
+        QTest::newRow("caption above the screen") << QPoint(100, -400) << false;
     }
 
     void aStoredPlaceIsKeptUnlessNoScreenShowsIt() {
         QFETCH(QPoint, stored);
-        QFETCH(QPoint, expected);
+        QFETCH(bool, kept);
         MainFormFixture f;
         f.WriteIni(QStringLiteral("[Main]\nInit=1\nLeft=%1\nTop=%2\nHeight=584\nWidth=700\n")
                        .arg(stored.x())
@@ -118,10 +119,57 @@ private slots:
         TMainForm &form = f.Create();
         int height = 584, width = 700, top = 0, left = 0, state = 0;
         form.LoadWindowPlacement(QStringLiteral("Main"), height, width, top, left, state);
-        QCOMPARE(QPoint(left, top), expected);
+        QCOMPARE(QPoint(left, top), stored); // read as stored; the window decides
         f.Show();
-        if (expected.x() >= 0) // the test platform nudges windows back from negative places
-            QCOMPARE(form.pos(), expected);
+        // Centred by the size the window really has, not the stored one.
+        const QSize frame = form.frameGeometry().size();
+        const QPoint centred((1024 - frame.width()) / 2, (768 - frame.height()) / 2);
+        if (!kept)
+            QCOMPARE(form.pos(), centred);
+        else if (stored.x() >= 0) // the test platform nudges windows back from negative places
+            QCOMPARE(form.pos(), stored);
+    }
+
+    // Whatever the file holds, the defaults are computed without overflow and
+    // the window's caption ends up on the screen.
+    void extremePlacementValuesLeaveTheWindowOnTheScreen_data() {
+        QTest::addColumn<QByteArray>("placement");
+        QTest::addColumn<QPoint>("read"); // Left and Top as read, defaults computed
+        QTest::newRow("lowest height")
+            << QByteArray("Height=-2147483648\n") << QPoint(162, 1073742208);
+        QTest::newRow("lowest width")
+            << QByteArray("Width=-2147483648\n") << QPoint(1073742336, 92);
+        QTest::newRow("highest size") << QByteArray("Height=2147483647\nWidth=2147483647\n")
+                                      << QPoint(-1073741311, -1073741439);
+        QTest::newRow("huge size")
+            << QByteArray("Height=99999999\nWidth=99999999\n") << QPoint(-49999487, -49999615);
+        QTest::newRow("huge size, place on the screen")
+            << QByteArray("Height=99999999\nWidth=99999999\nLeft=10\nTop=10\n") << QPoint(10, 10);
+        QTest::newRow("highest place")
+            << QByteArray("Left=2147483647\nTop=2147483647\n") << QPoint(INT_MAX, INT_MAX);
+        QTest::newRow("lowest place")
+            << QByteArray("Left=-2147483648\nTop=-2147483648\n") << QPoint(INT_MIN, INT_MIN);
+        QTest::newRow("lowest state") << QByteArray("State=-2147483648\n") << QPoint(162, 92);
+        QTest::newRow("highest state") << QByteArray("State=2147483647\n") << QPoint(162, 92);
+    }
+
+    void extremePlacementValuesLeaveTheWindowOnTheScreen() {
+        QFETCH(QByteArray, placement);
+        QFETCH(QPoint, read);
+        MainFormFixture f;
+        f.WriteIni("[Main]\nInit=1\n" + placement);
+        TMainForm &form = f.Create();
+        int height = 584, width = 700, top = 0, left = 0, state = 0;
+        form.LoadWindowPlacement(QStringLiteral("Main"), height, width, top, left, state);
+        QCOMPARE(QPoint(left, top), read);
+        f.Show();
+        QVERIFY(!form.isMinimized() && !form.isMaximized());
+        const QRect caption(form.frameGeometry().topLeft(),
+                            QSize(form.frameGeometry().width(), 24));
+        QVERIFY2(caption.intersects(QRect(0, 0, 1024, 768)),
+                 qPrintable(QStringLiteral("window at %1,%2").arg(form.x()).arg(form.y())));
+        if (QRect(0, 0, 1024, 768).contains(read))
+            QCOMPARE(form.pos(), read);
     }
 
     void theStoredSizeOnlyCentres() {
