@@ -58,13 +58,14 @@ void TMainForm::FormCreate(const QString &settingsFolder) {
     const int dpi = desktop().screen().pixelsPerInch;
     minimumTrack = dpi == 96 ? QSize(540, 407) : QSize(628, 444);
     setMinimumSize(minimumTrack);
+    // Apart, so a refused first-run write does not leave the sound off too.
     RunGuarded(this, [&] {
         if (settingsFolder.isEmpty())
             OpenSettings();
         else
             OpenSettingsIn(settingsFolder);
-        InitSound();
     });
+    RunGuarded(this, [] { InitSound(); });
     for (int j = 0; j < FOUNDATION_COUNT; ++j)
         Foundation(j)->Tag = j;
     TCard::SetBackIndex(1);

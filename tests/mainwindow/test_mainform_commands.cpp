@@ -2,6 +2,7 @@
 #include "mainwindow/statuspanels.h"
 #include "platform/version.h"
 #include "settings/gamedata.h"
+#include "sound/sound.h"
 
 #include <QMenuBar>
 #include <QToolButton>
@@ -137,6 +138,20 @@ private slots:
         form.mnuHelpVisit->trigger();
         QCOMPARE(f.fake.helpTopics, QList<int>({0, 120}));
         QCOMPARE(f.fake.openedUrls, QStringList(QString::fromLatin1(kHomePageUrl)));
+    }
+
+    // A settings file nobody may write: the first run is refused and shown
+    // once, and the sound still follows its default.
+    void aRefusedFirstRunLeavesTheSoundOn() {
+        MainFormFixture f;
+        f.WriteIni("[Main]\nInit=0\n");
+        QVERIFY(QFile::setPermissions(f.IniPath(), QFile::ReadOwner | QFile::ReadGroup));
+        SoundOn = false;
+        f.Create();
+        QCOMPARE(f.fake.errors, QStringList{"Unable to write to " + f.IniPath()});
+        QVERIFY(SoundOn);
+        QCOMPARE(f.Ini(), QByteArray("[Main]\nInit=0\n"));
+        QFile::setPermissions(f.IniPath(), QFile::ReadOwner | QFile::WriteOwner);
     }
 
     void closingWithAHandInProgressAsksFirst_data() {
