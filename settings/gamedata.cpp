@@ -92,6 +92,7 @@ void OpenSettings() {
 void OpenSettingsIn(const QString &folder) {
     settingsPath = QDir::cleanPath(QDir(folder).absoluteFilePath(QStringLiteral("Corvale.ini")));
     settingsOpen = true;
+    RemoveStaleReplacements(settingsPath);
     // There is no registry on this platform, so no per-user key is opened in
     // its place: nothing ever read or wrote one.
     RunFirstRun();

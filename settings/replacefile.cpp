@@ -4,11 +4,38 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// The new file is named ".<name>.XXXXXX", the X's filled by mkostemp.
+constexpr char kRandomTemplate[] = "XXXXXX";
+constexpr std::size_t kRandomLength = sizeof kRandomTemplate - 1;
+
+// Younger than this, a new file may still be on its way to the rename.
+constexpr std::time_t kStaleSeconds = 10;
+
+QByteArray TemporaryPrefix(const QString &resolved) {
+    return "." + QFile::encodeName(QFileInfo(resolved).fileName()) + ".";
+}
+
+bool IsRandomPart(std::string_view part) {
+    if (part.size() != kRandomLength)
+        return false;
+    for (const char c : part)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+QString Resolved(const QString &path) {
+    const QFileInfo info(path);
+    return info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+}
 
 bool WriteAll(int fd, std::string_view content) {
     while (!content.empty()) {
@@ -64,8 +91,7 @@ bool RewriteInPlace(const QByteArray &target, std::string_view content) {
 } // namespace
 
 bool ReplaceFile(const QString &path, std::string_view content) {
-    const QFileInfo info(path);
-    const QString resolved = info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+    const QString resolved = Resolved(path);
     const QByteArray target = QFile::encodeName(resolved);
     const QByteArray folder = QFile::encodeName(QFileInfo(resolved).absolutePath());
 
@@ -77,8 +103,7 @@ bool ReplaceFile(const QString &path, std::string_view content) {
     if (!exists && errno != ENOENT)
         return false;
 
-    QByteArray temporary =
-        folder + "/." + QFile::encodeName(QFileInfo(resolved).fileName()) + ".XXXXXX";
+    QByteArray temporary = folder + "/" + TemporaryPrefix(resolved) + kRandomTemplate;
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return exists && (errno == EACCES || errno == EPERM) && RewriteInPlace(target, content);
@@ -90,4 +115,26 @@ bool ReplaceFile(const QString &path, std::string_view content) {
     }
     SyncFolder(folder);
     return true;
+}
+
+void RemoveStaleReplacements(const QString &path) {
+    const QString resolved = Resolved(path);
+    const QByteArray prefix = TemporaryPrefix(resolved);
+    DIR *folder = ::opendir(QFile::encodeName(QFileInfo(resolved).absolutePath()).constData());
+    if (!folder)
+        return;
+    const std::time_t now = std::time(nullptr);
+    while (const dirent *entry = ::readdir(folder)) {
+        const std::string_view name(entry->d_name);
+        if (!name.starts_with(std::string_view(prefix.constData(), prefix.size())) ||
+            !IsRandomPart(name.substr(static_cast<std::size_t>(prefix.size()))))
+            continue;
+        struct stat info {};
+        if (::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
+            now - info.st_mtime < kStaleSeconds)
+            continue;
+        ::unlinkat(::dirfd(folder), entry->d_name, 0);
+    }
+    ::closedir(folder);
 }

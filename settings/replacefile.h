@@ -18,3 +18,9 @@
 // read-only: with no write permission for anyone it is left alone even when
 // the process could override that (as root can), as its owner asked.
 bool ReplaceFile(const QString &path, std::string_view content);
+
+// Removes the new files that ReplaceFile calls cut short (the process killed
+// between creating one and the rename) left beside path. Only names of its
+// own pattern, only plain files owned by this user, and only those older than
+// a few seconds, so a copy of the game in the middle of a write keeps its own.
+void RemoveStaleReplacements(const QString &path);

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <climits>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +29,23 @@ mode_t Mode(const QString &path) {
     struct stat info {};
     ::stat(QFile::encodeName(path).constData(), &info);
     return info.st_mode & 07777;
+}
+
+// Creates an entry in folder whose last change lies ageSeconds back.
+void MakeEntry(const SettingsFolder &folder, const QString &name, const QString &kind,
+               int ageSeconds) {
+    const QByteArray path = QFile::encodeName(QDir(folder.path()).filePath(name));
+    if (kind == "folder")
+        QVERIFY(::mkdir(path.constData(), 0755) == 0);
+    else if (kind == "link")
+        QVERIFY(::symlink("Corvale.ini", path.constData()) == 0);
+    else
+        QVERIFY(QFile::copy(folder.filePath(), QString::fromLocal8Bit(path)));
+    if (kind == "foreign")
+        QVERIFY(::lchown(path.constData(), 65534, 65534) == 0);
+    const timespec then{::time(nullptr) - ageSeconds, 0};
+    const timespec times[2] = {then, then};
+    QVERIFY(::utimensat(AT_FDCWD, path.constData(), times, AT_SYMLINK_NOFOLLOW) == 0);
 }
 
 } // namespace
@@ -284,6 +302,36 @@ private slots:
         OpenOn(folder, file);
         QVERIFY_THROWS_EXCEPTION(TSettingsError, WriteSettingString(section, key, value));
         QCOMPARE(folder.read(), file);
+    }
+
+    // A write killed before its rename leaves its new file behind; the next
+    // start clears those, and nothing that only looks like one.
+    void aStartRemovesStaleNewFilesOnly() {
+        SettingsFolder folder;
+        folder.write("[Main]\nInit=1\n");
+        const int hour = 3600;
+        MakeEntry(folder, ".Corvale.ini.aB3xY9", "file", hour);
+        MakeEntry(folder, ".Corvale.ini.Q0w9e8", "file", 60);
+        QStringList kept{".Corvale.ini.fresh1", ".Corvale.ini.toolong", ".Corvale.ini.a-b_c!",
+                         ".Corvale.ini.dir123", ".Corvale.ini.lnk123",  ".Other.ini.aB3xY9",
+                         "Corvale.ini.aB3xY9",  ".Corvale.ini.",        "notes.txt"};
+        MakeEntry(folder, kept[0], "file", 0); // perhaps another copy's write in progress
+        MakeEntry(folder, kept[1], "file", hour);
+        MakeEntry(folder, kept[2], "file", hour);
+        MakeEntry(folder, kept[3], "folder", hour);
+        MakeEntry(folder, kept[4], "link", hour);
+        for (int i = 5; i < kept.size(); ++i)
+            MakeEntry(folder, kept[i], "file", hour);
+        if (::geteuid() == 0) { // only root can give a file to someone else
+            MakeEntry(folder, ".Corvale.ini.other1", "foreign", hour);
+            kept << ".Corvale.ini.other1";
+        }
+        OpenSettingsIn(folder.path());
+        QStringList left = folder.strayEntries();
+        left.sort();
+        kept.sort();
+        QCOMPARE(left, kept);
+        QCOMPARE(folder.read(), QByteArray("[Main]\nInit=1\n"));
     }
 
     void writesAfterCloseAreRefused() {
