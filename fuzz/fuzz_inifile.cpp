@@ -3,10 +3,12 @@
 // Input: up to five lines naming a section, a key, a value to write and a
 // second section and key to watch, then the file's text. The target checks
 // that reading never leaves the text, that integers read back as written,
-// and that a write stores its value, changes no other key and is stable.
+// that a write stores its value, changes no other key and is stable, and
+// that text decoded from UTF-16 is stored back byte for byte.
 
 #include "settings/inifile.h"
 #include "settings/profileint.h"
+#include "settings/textencoding.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -70,6 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     CheckRead(text, section, key);
     CheckRead(text, otherSection, otherKey);
     ParseProfileInt(value);
+    if (const auto decoded = DecodeFileText(text))
+        Check(EncodeFileText(decoded->utf8, decoded->encoding) == text);
 
     if (!IsValidSectionName(section) || !IsValidKeyName(key) || !IsValidValue(value))
         return 0;

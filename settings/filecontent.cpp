@@ -42,11 +42,15 @@ FileContent ReadFileContent(const QString &path) {
     struct stat info {};
     content.state = FileContent::Unreadable;
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxSettingsFileSize) {
-        content.bytes.reserve(static_cast<std::size_t>(info.st_size));
-        if (ReadAll(fd, content.bytes))
-            content.state = FileContent::Read;
-        else
-            content.bytes.clear();
+        std::string raw;
+        raw.reserve(static_cast<std::size_t>(info.st_size));
+        if (ReadAll(fd, raw)) {
+            if (auto decoded = DecodeFileText(raw)) {
+                content.state = FileContent::Read;
+                content.encoding = decoded->encoding;
+                content.bytes = std::move(decoded->utf8);
+            }
+        }
     }
     ::close(fd);
     return content;

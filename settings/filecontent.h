@@ -1,18 +1,22 @@
 #pragma once
 
+#include "settings/textencoding.h"
+
 #include <QString>
 
 #include <string>
 
-// The whole settings file as bytes, as it stands on disk.
+// The whole settings file as UTF-8 text, as it stands on disk.
 struct FileContent {
     enum State {
         Missing,    // no such file: reads give defaults, a write creates it
         Read,       // bytes holds the file
-        Unreadable, // there, but not a file we can read: reads give defaults, writes are refused
+        Unreadable, // there, but not a file we can read (or broken UTF-16 text): reads
+                    // give defaults, writes are refused
     };
     State state = Missing;
-    std::string bytes;
+    std::string bytes;                          // UTF-8 whatever the file's encoding
+    TextEncoding encoding = TextEncoding::Utf8; // how a rewrite must store it
 };
 
 // Larger files are not settings files; reading one would only stall the game.

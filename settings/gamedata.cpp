@@ -50,7 +50,7 @@ void WriteValue(const QString &section, const QString &key, const std::string &v
     const std::string updated = WithIniValue(content.bytes, sectionName, keyName, value);
     if (content.state == FileContent::Read && updated == content.bytes)
         return;
-    if (!ReplaceFile(settingsPath, updated))
+    if (!ReplaceFile(settingsPath, EncodeFileText(updated, content.encoding)))
         throw TSettingsError(settingsPath);
 }
 

@@ -3,6 +3,7 @@
 #include "../support/fakedesktop.h"
 #include "../support/settingsfolder.h"
 
+#include <QStringEncoder>
 #include <QtTest>
 
 #include <climits>
@@ -93,6 +94,56 @@ private slots:
         SaveStatistics(); // the next save after the obstacle is gone records them
         QCOMPARE(folder->read(), QByteArray("[Stats]\nGames=5\nWins=1\nScore=52\n"));
     }
+
+    // Another program may save the file as UTF-16. It is read as such and
+    // rewritten in the same encoding, so the counts it holds go on.
+    void utf16FilesAreReadAndKeptInTheirEncoding_data() {
+        QTest::addColumn<QString>("encoding");
+        QTest::newRow("little-endian") << "UTF-16LE";
+        QTest::newRow("big-endian") << "UTF-16BE";
+    }
+
+    void utf16FilesAreReadAndKeptInTheirEncoding() {
+        QFETCH(QString, encoding);
+        const auto encoded = [&](const QString &text) {
+            QStringEncoder encoder(encoding.toLatin1().constData());
+            return QByteArray(encoding == "UTF-16LE" ? "\xFF\xFE" : "\xFE\xFF") +
+                   QByteArray(encoder(text));
+        };
+        folder->write(encoded("; s\u00e9ance\r\n[Stats]\r\nGames=10\r\nWins=3\r\n"
+                              "Score=300\r\n[Main]\r\nInit=1\r\n"));
+        LoadStatistics();
+        QCOMPARE(StatGames, 10);
+        QCOMPARE(StatWins, 3);
+        QCOMPARE(StatScore, 300);
+        RecordHandResult(52);
+        SaveStatistics();
+        QCOMPARE(folder->read(), encoded("; s\u00e9ance\r\n[Stats]\r\nGames=11\r\nWins=4\r\n"
+                                         "Score=352\r\n[Main]\r\nInit=1\r\n"));
+    }
+
+    // Broken UTF-16 cannot be rewritten without losing what it holds.
+    void brokenUtf16IsNeitherReadNorWritten_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("odd length") << QByteArray("\xFF\xFE[\0S\0]\0G", 9);
+        QTest::newRow("lone surrogate") << QByteArray("\xFF\xFEG\0=\0\x00\xD8", 8);
+    }
+
+    void brokenUtf16IsNeitherReadNorWritten() {
+        QFETCH(QByteArray, file);
+        folder->write(file);
+        LoadStatistics();
+        QCOMPARE(StatGames, 0);
+        RecordHandResult(1);
+        try {
+            SaveStatistics();
+            QFAIL("the save went through");
+        } catch (const TSettingsError &error) {
+            QCOMPARE(QString::fromUtf8(error.what()), "Unable to write to " + folder->filePath());
+        }
+        QCOMPARE(folder->read(), file);
+    }
+
 };
 
 QTEST_GUILESS_MAIN(StatisticsTest)
