@@ -14,9 +14,18 @@ char FoldCase(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return FoldCase(x) == FoldCase(y); });
+// A name in the file is compared with any NUL in it left out, so a damaged
+// line is still found as the key it was. A name asked for never holds one.
+bool SameName(std::string_view inFile, std::string_view wanted) {
+    std::size_t at = 0;
+    for (const char c : inFile) {
+        if (c == '\0')
+            continue;
+        if (at == wanted.size() || FoldCase(c) != FoldCase(wanted[at]))
+            return false;
+        ++at;
+    }
+    return at == wanted.size();
 }
 
 bool HasLineBreakOrNul(std::string_view s) {
@@ -41,6 +50,8 @@ struct Line {
     std::size_t next = 0;                     // where the following line starts
     bool endsWithLf = false;                  // false only for a last line without a line break
     bool blank = false;                       // nothing but blanks
+    bool damaged = false;                     // holds a NUL: its value cannot be read
+    std::size_t begin = 0, end = 0;           // the trimmed line, offsets into the text
     std::string_view name;                    // the section or key name, trimmed
     std::size_t valueBegin = 0, valueEnd = 0; // the trimmed value, offsets into the text
 };
@@ -53,9 +64,12 @@ Line ParseLine(std::string_view text, std::size_t begin) {
     line.next = line.endsWithLf ? lf + 1 : text.size();
     TrimSpan(text, begin, end);
     line.blank = begin == end;
+    line.begin = begin;
+    line.end = end;
     if (line.blank)
         return line;
     const std::string_view content = text.substr(begin, end - begin);
+    line.damaged = content.find('\0') != std::string_view::npos;
     if (content.front() == '[') {
         const std::size_t close = content.find(']');
         if (close == std::string_view::npos)
@@ -150,7 +164,7 @@ bool IsValidValue(std::string_view value) {
 std::optional<std::string_view> FindIniValue(std::string_view text, std::string_view section,
                                              std::string_view key) {
     const Place place = Locate(text, section, key);
-    if (!place.keyFound)
+    if (!place.keyFound || place.keyLine.damaged)
         return std::nullopt;
     return text.substr(place.keyLine.valueBegin, place.keyLine.valueEnd - place.keyLine.valueBegin);
 }
@@ -166,6 +180,14 @@ std::string WithIniValue(std::string_view text, std::string_view section, std::s
     const std::string_view eol = LineEnding(text);
     std::string result;
     result.reserve(text.size() + section.size() + key.size() + value.size() + 8);
+    if (place.keyFound && place.keyLine.damaged) {
+        // The whole line is replaced: keeping its damaged name or value
+        // would leave it unreadable, and adding another would make two.
+        result.append(text.substr(0, place.keyLine.begin));
+        result.append(key).append("=").append(value);
+        result.append(text.substr(place.keyLine.end));
+        return result;
+    }
     if (place.keyFound) {
         result.append(text.substr(0, place.keyLine.valueBegin));
         result.append(value);

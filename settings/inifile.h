@@ -17,7 +17,9 @@
 //   holds a value (the key runs to the first "="); lines starting with ";" or
 //   "#" are comments; any other line is ignored;
 // - names are matched without regard to ASCII case; the first section of a
-//   name and the first key of a name within it are the ones that count.
+//   name and the first key of a name within it are the ones that count;
+// - a line holding a NUL is damaged: it is found by its name with the NUL
+//   left out, reads as missing, and a write replaces it whole.
 //
 // Standard C++ only, so the fuzzer can build it on its own.
 
@@ -31,7 +33,7 @@ bool IsValidKeyName(std::string_view name);
 bool IsValidValue(std::string_view value);
 
 // The value of key in section, without the blanks around it; nothing when the
-// section or the key is missing.
+// section or the key is missing or its line is damaged.
 std::optional<std::string_view> FindIniValue(std::string_view text, std::string_view section,
                                              std::string_view key);
 

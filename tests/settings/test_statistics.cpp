@@ -144,6 +144,35 @@ private slots:
         QCOMPARE(folder->read(), file);
     }
 
+    // A NUL in a line makes it unreadable; the save puts the count back in
+    // its place instead of adding a second one below it.
+    void aLineWithANulIsReplacedInPlace_data() {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<QByteArray>("line");
+        const QByteArray stats("[Stats]");
+        QTest::newRow("in the value") << stats
+                                      << QByteArray("Games=1\0"
+                                                    "0",
+                                                    9);
+        QTest::newRow("in the name") << stats << QByteArray("Ga\0mes=10", 10);
+        QTest::newRow("before the equals sign") << stats << QByteArray("Games\0=10", 10);
+        QTest::newRow("in front") << stats << QByteArray("\0Games=10", 9);
+        QTest::newRow("in the section name")
+            << QByteArray("[St\0ats]", 8) << QByteArray("Games=10");
+    }
+
+    void aLineWithANulIsReplacedInPlace() {
+        QFETCH(QByteArray, section);
+        QFETCH(QByteArray, line);
+        folder->write(section + "\r\n" + line + "\r\nWins=5\r\n[Main]\r\nInit=1\r\n");
+        LoadStatistics();
+        const int games = StatGames;
+        QCOMPARE(StatWins, 5);
+        RecordHandResult(52);
+        SaveStatistics();
+        QCOMPARE(folder->read(), section + "\r\nGames=" + QByteArray::number(games + 1) +
+                                     "\r\nWins=6\r\nScore=52\r\n[Main]\r\nInit=1\r\n");
+    }
 };
 
 QTEST_GUILESS_MAIN(StatisticsTest)
