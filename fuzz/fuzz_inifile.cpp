@@ -29,14 +29,6 @@ std::string_view NextLine(std::string_view &input) {
     return line;
 }
 
-std::string_view Trim(std::string_view s) {
-    constexpr std::string_view blanks = " \t\v\f\r";
-    const std::size_t first = s.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(blanks) - first + 1);
-}
-
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
@@ -55,7 +47,6 @@ void CheckRead(std::string_view text, std::string_view section, std::string_view
     Check(value->data() >= text.data() &&
           value->data() + value->size() <= text.data() + text.size());
     Check(value->find('\n') == std::string_view::npos);
-    Check(Trim(*value) == *value);
     if (const auto number = ParseProfileInt(*value))
         Check(ParseProfileInt(std::to_string(*number)) == number);
 }
@@ -78,8 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!IsValidSectionName(section) || !IsValidKeyName(key) || !IsValidValue(value))
         return 0;
     const std::string written = WithIniValue(text, section, key, value);
-    Check(FindIniValue(written, section, key) == Trim(value));
-    Check(written.size() <= text.size() + section.size() + key.size() + value.size() + 12);
+    Check(FindIniValue(written, section, key) == value);
+    Check(written.size() <= text.size() + section.size() + key.size() + value.size() + 14);
     Check(WithIniValue(written, section, key, value) == written);
     if (!(SameName(section, otherSection) && SameName(key, otherKey)))
         Check(FindIniValue(written, otherSection, otherKey) ==

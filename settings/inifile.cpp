@@ -36,6 +36,16 @@ bool HasBlankAtAnEnd(std::string_view s) {
     return IsBlank(s.front()) || IsBlank(s.back());
 }
 
+bool IsQuote(char c) {
+    return c == '"' || c == '\'';
+}
+
+// One pair of matching quotes around the whole value is not part of it, so a
+// value can keep blanks at its ends.
+bool IsQuoted(std::string_view value) {
+    return value.size() >= 2 && IsQuote(value.front()) && value.front() == value.back();
+}
+
 // Offsets of [begin, end) with the blanks at both ends left out.
 void TrimSpan(std::string_view text, std::size_t &begin, std::size_t &end) {
     while (begin < end && IsBlank(text[begin]))
@@ -166,16 +176,20 @@ std::optional<std::string_view> FindIniValue(std::string_view text, std::string_
     const Place place = Locate(text, section, key);
     if (!place.keyFound || place.keyLine.damaged)
         return std::nullopt;
-    return text.substr(place.keyLine.valueBegin, place.keyLine.valueEnd - place.keyLine.valueBegin);
+    const std::string_view value =
+        text.substr(place.keyLine.valueBegin, place.keyLine.valueEnd - place.keyLine.valueBegin);
+    return IsQuoted(value) ? value.substr(1, value.size() - 2) : value;
 }
 
 std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
                          std::string_view value) {
-    // Blanks at the ends would not read back; kept, they would pile up with
-    // every rewrite of the same value.
-    std::size_t valueBegin = 0, valueEnd = value.size();
-    TrimSpan(value, valueBegin, valueEnd);
-    value = value.substr(valueBegin, valueEnd - valueBegin);
+    // Quoted where a read would otherwise take off blanks or quotes, so the
+    // value reads back as it was given.
+    std::string quoted;
+    if (!value.empty() && (HasBlankAtAnEnd(value) || IsQuoted(value))) {
+        quoted.append("\"").append(value).append("\"");
+        value = quoted;
+    }
     const Place place = Locate(text, section, key);
     const std::string_view eol = LineEnding(text);
     std::string result;

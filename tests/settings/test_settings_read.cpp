@@ -128,6 +128,16 @@ private slots:
                                << QStringLiteral("/m\u00FCll/\u2660.png");
         QTest::newRow("Latin-1 from another code page")
             << QByteArray("Bitmap=M\xFCll.bmp\n") << QStringLiteral("M\u00FCll.bmp");
+        QTest::newRow("double quotes keep the blanks inside")
+            << QByteArray("Bitmap=\"  a b  \"\n") << QStringLiteral("  a b  ");
+        QTest::newRow("single quotes, blanks outside them trimmed")
+            << QByteArray("Bitmap =  '/my pictures/felt.bmp'  \n")
+            << QStringLiteral("/my pictures/felt.bmp");
+        QTest::newRow("only one pair comes off")
+            << QByteArray("Bitmap=\"\"x\"\"\n") << QStringLiteral("\"x\"");
+        QTest::newRow("unmatched quotes stay")
+            << QByteArray("Bitmap=\"a b'\n") << QStringLiteral("\"a b'");
+        QTest::newRow("a lone quote stays") << QByteArray("Bitmap=\"\n") << QStringLiteral("\"");
         QTest::newRow("empty value is empty, not the default")
             << QByteArray("Bitmap=\n") << QString();
         QTest::newRow("missing gives the default") << QByteArray() << QStringLiteral("DEFAULT");

@@ -111,10 +111,18 @@ private slots:
             << QByteArray("[Main]\nTop=1\nTop=2\n") << "Main"
             << "Top"
             << "9" << QByteArray("[Main]\nTop=9\nTop=2\n");
-        QTest::newRow("blanks at the value's ends are not stored")
+        QTest::newRow("blanks at the value's ends kept in quotes")
             << QByteArray("[Main]\nName = old \n") << "Main"
             << "Name"
-            << "  new one  " << QByteArray("[Main]\nName = new one \n");
+            << "  new one  " << QByteArray("[Main]\nName = \"  new one  \" \n");
+        QTest::newRow("a value in quotes is quoted again")
+            << QByteArray("[Main]\nName=old\n") << "Main"
+            << "Name"
+            << "'a b'" << QByteArray("[Main]\nName=\"'a b'\"\n");
+        QTest::newRow("a lone quote is written as it is")
+            << QByteArray("[Main]\nName=old\n") << "Main"
+            << "Name"
+            << "\"a b" << QByteArray("[Main]\nName=\"a b\n");
         QTest::newRow("text with blanks, equals signs and UTF-8")
             << QByteArray("[Options]\nBitmap=\n") << "Options"
             << "Bitmap" << QStringLiteral("/m\u00FCll/a=b c.png")
@@ -131,7 +139,7 @@ private slots:
         OpenOn(folder, before);
         WriteSettingString(section, key, value);
         QCOMPARE(folder.read(), after);
-        QCOMPARE(ReadSettingString(section, key, QString()), value.trimmed());
+        QCOMPARE(ReadSettingString(section, key, QString()), value);
     }
 
     void integersAndFlagsAreWrittenAsDecimal_data() {
