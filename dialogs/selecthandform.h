@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -16,7 +17,9 @@ public:
     static TSelectHandForm &Instance(QWidget *parent = nullptr);
 
     int Tag = 0;
+    QLabel *Label1 = nullptr;
     QLineEdit *EditHandNumber = nullptr;
+    QWidget *UpDownHandNumber = nullptr; // holds the two arrows
     QToolButton *UpButton = nullptr;
     QToolButton *DownButton = nullptr;
     QPushButton *OKBtn = nullptr;
@@ -28,9 +31,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void reject() override;
 
 private:
+    void PlaceLabel();
     void Step(int by);
     int position = 1;
 };

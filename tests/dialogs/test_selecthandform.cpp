@@ -2,6 +2,7 @@
 #include "tests/support/fakedesktop.h"
 #include "tests/support/modalanswer.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -123,6 +124,56 @@ private slots:
                          dialog.OKBtn->click();
                      }),
                  1);
+    }
+
+    void tabVisitsEditArrowsOkCancelInTurn() {
+        Run(5, [](TSelectHandForm &dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QCOMPARE(QApplication::focusWidget(), dialog.EditHandNumber);
+            const QList<QWidget *> expected{dialog.UpDownHandNumber, dialog.OKBtn, dialog.CancelBtn,
+                                            dialog.EditHandNumber};
+            for (QWidget *next : expected) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), next);
+            }
+            dialog.CancelBtn->click();
+        });
+    }
+
+    // Up and Down step the number like the arrows, from the edit box and
+    // from the arrows' own tab stop, within the same range.
+    void upAndDownKeysStepTheNumber_data() {
+        QTest::addColumn<bool>("inEdit");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("tag");
+        const QList<int> upUpDown{Qt::Key_Up, Qt::Key_Up, Qt::Key_Down};
+        QTest::newRow("edit box") << true << 10 << upUpDown << 11;
+        QTest::newRow("arrows") << false << 10 << upUpDown << 11;
+        QTest::newRow("stops at the top") << true << 32535 << QList<int>{Qt::Key_Up} << 32535;
+        QTest::newRow("stops at the bottom") << false << 1 << QList<int>{Qt::Key_Down} << 1;
+    }
+
+    void upAndDownKeysStepTheNumber() {
+        QFETCH(bool, inEdit);
+        QFETCH(int, start);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, tag);
+        QCOMPARE(Run(start,
+                     [&](TSelectHandForm &dialog) {
+                         QWidget *target = dialog.EditHandNumber;
+                         QVERIFY(QTest::qWaitForWindowActive(&dialog));
+                         if (!inEdit) {
+                             QTest::keyClick(target, Qt::Key_Tab);
+                             target = dialog.UpDownHandNumber;
+                             QCOMPARE(QApplication::focusWidget(), target);
+                         }
+                         for (int key : keys)
+                             QTest::keyClick(target, Qt::Key(key));
+                         QCOMPARE(dialog.EditHandNumber->text(), QString::number(tag));
+                         dialog.OKBtn->click();
+                     }),
+                 tag);
     }
 };
 
