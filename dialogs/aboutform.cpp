@@ -158,7 +158,8 @@ void TAboutForm::FormActivate() {
     lblURL->adjustSize();
     ShowVersionInfo();
     lblURL->move(lblURLText->x() + lblURLText->width() + 5, lblURL->y());
-    FitURL();
+    FitToWidth(lblURL);
+    FitToWidth(lblCopyright);
 
     PaintAboutPicture();
     update();
@@ -166,13 +167,20 @@ void TAboutForm::FormActivate() {
     TypedKeys.clear();
 }
 
-void TAboutForm::FitURL() {
-    // Where the desktop lacks the narrow face, a smaller size keeps the address whole.
-    QFont link = lblURL->font();
-    while (lblURL->x() + lblURL->width() > width() - 4 && link.pixelSize() > 8) {
-        link.setPixelSize(link.pixelSize() - 1);
-        lblURL->setFont(link);
-        lblURL->adjustSize();
+void TAboutForm::FitToWidth(QLabel *label) {
+    // A text the box cannot hold at its size (the address where the desktop
+    // lacks the narrow face, a long copyright notice) gets a smaller size and
+    // stays whole.
+    QFont font = label->font();
+    while (label->x() + label->width() > width() - 4) {
+        if (font.pixelSize() > 8)
+            font.setPixelSize(font.pixelSize() - 1);
+        else if (font.pixelSize() <= 0 && font.pointSizeF() > 6)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        else
+            break;
+        label->setFont(font);
+        label->adjustSize();
     }
 }
 

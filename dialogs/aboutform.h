@@ -48,7 +48,7 @@ protected:
 private:
     QLabel *AddLabel(const char *name, const QString &text, QPoint place);
     void PaintAboutPicture();
-    void FitURL();
+    void FitToWidth(QLabel *label);
 };
 
 // The display information shown by a click on the version line.
