@@ -1,6 +1,7 @@
 #include "dialogs/winform.h"
 #include "dialogs/windowplace.h"
 
+#include "dialogs/framebutton.h"
 #include "dialogs/sharplabel.h"
 #include "platform/desktop.h"
 #include "resources/resourcestore.h"
@@ -46,7 +47,7 @@ int TWinForm::Scaled(int length) const {
 QToolButton *TWinForm::AddAnswerButton(const char *name, QSize size) {
     // Flat and captionless: it shows only a frame under the pointer, so the
     // player sees the picture's word beneath it.
-    auto *button = new QToolButton(this);
+    auto *button = new TFrameButton(this);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);

@@ -34,6 +34,36 @@ private slots:
         }
     }
 
+    // Under the pointer an answer shows a frame and nothing else: inside it
+    // the picture's word stays as it was.
+    void hoveringDrawsOnlyAFrame_data() {
+        QTest::addColumn<int>("which");
+        QTest::newRow("Yes") << 1;
+        QTest::newRow("No") << 2;
+    }
+
+    void hoveringDrawsOnlyAFrame() {
+        QFETCH(int, which);
+        TWinForm form;
+        form.show();
+        QToolButton *button = which == 1 ? form.SpeedButton1 : form.SpeedButton2;
+        const QImage before = form.grab().toImage();
+        button->setAttribute(Qt::WA_UnderMouse, true);
+        const QImage hovered = form.grab().toImage();
+        const QRect place = button->geometry().intersected(form.rect());
+        const QRect inside = place.adjusted(2, 2, -2, -2);
+        int frameChanges = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x) {
+                const bool changed = before.pixel(x, y) != hovered.pixel(x, y);
+                if (inside.contains(x, y))
+                    QVERIFY2(!changed, qPrintable(QStringLiteral("%1,%2 painted").arg(x).arg(y)));
+                else
+                    frameChanges += changed;
+            }
+        QVERIFY(frameChanges > 0); // the frame itself shows
+    }
+
     void activationSoundsTheHighScoreEachShowing() {
         TWinForm form;
         form.show();
