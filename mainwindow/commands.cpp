@@ -39,6 +39,10 @@ void TMainForm::mnuGameOptionsClick() {
             ApplyLayoutOptions();
             Client->update();
         }
+        // The views paint opaquely, the table behind their cards included,
+        // so the window's own repaint leaves them as they were.
+        for (TCardPileView *view : TablePileViews())
+            view->update();
     });
 }
 

@@ -162,6 +162,45 @@ private slots:
         QCOMPARE(form.Client->height(), accept ? 509 : 529);
     }
 
+    // After OK every pile view paints again at once, now with the new
+    // picture behind its cards; none keeps the old background until a deal.
+    void afterOkEveryPileViewRepaintsWithTheNewTable_data() {
+        QTest::addColumn<int>("type");
+        QTest::newRow("solid to wallpaper") << 1;
+        QTest::newRow("solid to gradient") << 3;
+    }
+
+    void afterOkEveryPileViewRepaintsWithTheNewTable() {
+        QFETCH(int, type);
+        MainFormFixture f;
+        f.WriteIni(Options("BackgroundType=0\n"));
+        TMainForm &form = f.Show();
+        // The mode each view had when it last painted.
+        struct PaintLog : QObject {
+            QHash<QObject *, int> modes;
+            bool eventFilter(QObject *view, QEvent *event) override {
+                if (event->type() == QEvent::Paint)
+                    modes[view] = static_cast<TCardPileView *>(view)->BackgroundMode;
+                return false;
+            }
+        } log;
+        QList<TCardPileView *> views(form.PileViews.begin(), form.PileViews.end());
+        views << form.deck;
+        for (TCardPileView *view : views)
+            view->installEventFilter(&log);
+        QTimer::singleShot(0, [&] {
+            TOptionsDialogForm &dialog = TOptionsDialogForm::Instance();
+            (type == 1 ? dialog.RadioButtonWallpaper : dialog.RadioButtonGradient)->click();
+            dialog.OKBtn->click();
+        });
+        form.mnuGameOptions->trigger();
+        QCoreApplication::processEvents();
+        for (TCardPileView *view : views) {
+            QCOMPARE(view->BackgroundMode, FS_BITMAP);
+            QCOMPARE(log.modes.value(view, -1), int(FS_BITMAP));
+        }
+    }
+
     void theWindowShowsTheTopLeftOfThePicture() {
         MainFormFixture f;
         f.WriteIni(Options("BackgroundType=1\nImageNum=2\n"));
