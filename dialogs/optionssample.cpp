@@ -142,8 +142,9 @@ void TOptionsDialogForm::btnBitmapBrowseClick() {
     const QString current = lblBitmapFilenameLong->text();
     QString chosen;
     try {
-        chosen = desktop().chooseFile(this, FileExists(current) ? current : QString(),
-                                      QStringLiteral("Bitmaps (*.bmp)"));
+        chosen = desktop().chooseFile(
+            this, FileExists(current) ? current : QString(),
+            QStringLiteral("Bitmaps (*.bmp);;Pictures (*.bmp *.png *.jpg *.jpeg *.gif)"));
     } catch (...) {
         // A failing chooser leaves the choice as it was.
     }

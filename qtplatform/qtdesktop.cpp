@@ -2,13 +2,13 @@
 
 #include "platform/version.h"
 #include "qtplatform/helpviewer.h"
+#include "qtplatform/picturefiledialog.h"
 #include "qtplatform/soundbank.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -109,7 +109,10 @@ bool QtDesktop::chooseColor(QWidget *parent, QColor initial, QColor *chosen) {
 }
 
 QString QtDesktop::chooseFile(QWidget *parent, const QString &start, const QString &filter) {
-    return QFileDialog::getOpenFileName(parent, QString(), start, filter);
+    TPictureFileDialog dialog(parent, start, filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
 }
 
 VersionInfo QtDesktop::versionInfo() {

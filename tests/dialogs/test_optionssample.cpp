@@ -219,7 +219,8 @@ private slots:
         QTest::mouseClick(dialog->btnBitmapBrowse, Qt::LeftButton);
 
         QCOMPARE(fake->fileChoosers, 1);
-        QCOMPARE(fake->askedFilter, QStringLiteral("Bitmaps (*.bmp)"));
+        QCOMPARE(fake->askedFilter,
+                 QStringLiteral("Bitmaps (*.bmp);;Pictures (*.bmp *.png *.jpg *.jpeg *.gif)"));
         QCOMPARE(fake->askedStart, stored == QLatin1String("file") ? file : QString());
         const QString path = chosen.isEmpty() ? storedPath : chosen;
         QCOMPARE(dialog->lblBitmapFilenameLong->text(), path);
