@@ -2,6 +2,7 @@
 
 #include "mainwindow/clientarea.h"
 #include "mainwindow/statuspanels.h"
+#include "mainwindow/toolbarbutton.h"
 #include "resources/articon.h"
 #include "resources/resourcestore.h"
 
@@ -149,7 +150,7 @@ void TMainForm::CreateToolbar() {
     Toolbar->setBackgroundRole(QPalette::Button);
     auto button = [this](const char *name, const QString &caption, const QString &hint,
                          const QIcon &glyph) {
-        auto *tool = new QToolButton(Toolbar);
+        auto *tool = new TToolbarButton(Toolbar);
         tool->setObjectName(QString::fromLatin1(name));
         tool->setText(caption);
         tool->setToolTip(hint);

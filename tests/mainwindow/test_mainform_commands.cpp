@@ -5,6 +5,7 @@
 #include "sound/sound.h"
 
 #include <QMenuBar>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -91,6 +92,26 @@ private slots:
         const QIcon shuffle = form.btnShuffle->icon();
         QVERIFY(shuffle.pixmap(16, QIcon::Disabled).toImage() !=
                 shuffle.pixmap(16, QIcon::Normal).toImage());
+    }
+
+    // At rest each toolbar button stands out from the bar as a raised push
+    // button: its outline differs from the bar around it.
+    void toolbarButtonsAreRaisedAtRest() {
+        MainFormFixture f;
+        TMainForm &form = f.Show();
+        const QImage bar = form.Toolbar->grab().toImage();
+        for (QToolButton *button : {form.btnNewHand, form.btnOptions, form.btnShuffle}) {
+            QVERIFY(!button->underMouse());
+            const QRect place = button->geometry();
+            const QRgb around = bar.pixel(place.center().x(), std::max(0, place.top() - 2));
+            int outline = 0;
+            for (int x = place.left(); x <= place.right(); ++x)
+                outline += bar.pixel(x, place.bottom()) != around;
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                outline += bar.pixel(place.left(), y) != around;
+            QVERIFY2(outline > (place.width() + place.height()) / 2,
+                     qPrintable(button->objectName() + " draws no bevel"));
+        }
     }
 
     void theStatusBarShowsTheHand() {
