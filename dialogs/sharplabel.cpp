@@ -11,9 +11,9 @@ namespace {
 // the picture at the wrong ratio and replaces it before the label draws it.
 class TSharpPicture : public QObject {
 public:
-    explicit TSharpPicture(QLabel *label) : QObject(label), label(label) {
+    explicit TSharpPicture(QLabel *shownOn) : QObject(shownOn), label(shownOn) {
         setObjectName(QStringLiteral("SharpPicture"));
-        label->installEventFilter(this);
+        shownOn->installEventFilter(this);
     }
 
     void Show(const QString &shown) {

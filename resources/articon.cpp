@@ -22,8 +22,9 @@ QIcon IconOf(const QString &name, const QString &disabled, qreal ratio) {
 // a higher ratio, to one of the finer pictures, made when first needed.
 class TArtIconEngine : public QIconEngine {
 public:
-    TArtIconEngine(const QString &name, const QString &disabled)
-        : name(name), disabled(disabled), plain(IconOf(name, disabled, 1)) {}
+    TArtIconEngine(const QString &resource, const QString &disabledResource)
+        : name(resource), disabled(disabledResource), plain(IconOf(resource, disabledResource, 1)) {
+    }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
                QIcon::State state) override {

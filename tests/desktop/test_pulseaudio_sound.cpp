@@ -17,8 +17,8 @@ constexpr int kRate = 22050;
 // What the sound server plays, recorded from its null sink's monitor.
 class Recording {
 public:
-    explicit Recording(const QString &path) : path(path) {
-        parec.setStandardOutputFile(path);
+    explicit Recording(const QString &file) : path(file) {
+        parec.setStandardOutputFile(file);
         parec.start(QStringLiteral("parec"),
                     {QStringLiteral("--device=corvale.monitor"), QStringLiteral("--raw"),
                      QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
