@@ -57,17 +57,25 @@ void TOptionsDialogForm::UpdatePreview() {
         ImageWallpaper->show();
     };
     const QSize size = ImageWallpaper->size();
+    // As many device pixels as the dialog's screen shows, like the table.
+    const qreal ratio = ImageWallpaper->devicePixelRatio();
+    const auto newPreview = [size, ratio] {
+        QImage preview((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+        preview.setDevicePixelRatio(ratio);
+        return preview;
+    };
     if (RadioButtonSolid->isChecked()) {
         ImageWallpaper->hide();
     } else if (RadioButtonWallpaper->isChecked()) {
-        previewImage = QImage(size, QImage::Format_RGB32);
+        previewImage = newPreview();
         TileImage(previewImage,
-                  LoadBitmapResource(QStringLiteral("WALLBMP%1").arg(100 + WallpaperIndex())));
+                  LoadSharpBitmapResource(QStringLiteral("WALLBMP%1").arg(100 + WallpaperIndex()),
+                                          ratio));
         showPicture();
     } else if (RadioButtonBitmap->isChecked()) {
         QImage picture;
         if (LoadChosenBitmap(picture)) {
-            previewImage = QImage(size, QImage::Format_RGB32);
+            previewImage = newPreview();
             TileImage(previewImage, picture);
             showPicture();
         } else {
@@ -75,7 +83,7 @@ void TOptionsDialogForm::UpdatePreview() {
             SetPanelColor(PanelBackground, ColorFromWord(clBtnFace));
         }
     } else if (RadioButtonGradient->isChecked()) {
-        previewImage = QImage(size, QImage::Format_RGB32);
+        previewImage = newPreview();
         const bool quality = CheckBoxGradientQuality->isChecked();
         const QColor start = ColorFromWord(StartColor);
         const QColor end = ColorFromWord(EndColor);

@@ -8,6 +8,7 @@
 #include "mainwindow/clientarea.h"
 #include "resources/resourcestore.h"
 #include "tablepicture/gradient.h"
+#include "tests/dialogs/optionsfixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -47,7 +48,7 @@ constexpr double SharpShare = 0.05;
 
 } // namespace
 
-class FinerScreensTest : public QObject {
+class FinerScreensTest : public QObject, public OptionsFixture {
     Q_OBJECT
     qreal ratio = 1;
 
@@ -181,7 +182,7 @@ private slots:
     }
 
     void theWonPictureIsTheFinerOne() {
-        FakeDesktop fake;
+        FakeDesktop installed;
         TWinForm form;
         form.show();
         const QPixmap picture = form.Image1->pixmap();
@@ -196,8 +197,22 @@ private slots:
         QVERIFY(MixedBlocks(shot, shot.rect()) > SharpShare);
     }
 
+    void theOptionsSampleIsDrawnAtTheScreensRatio() {
+        setUp();
+        openWith("BackgroundType=1\nImageNum=2\n");
+        showDialog();
+        const QImage &preview = dialog->PreviewImage();
+        QCOMPARE(preview.devicePixelRatio(), ratio);
+        QCOMPARE(preview.size(), (QSizeF(dialog->ImageWallpaper->size()) * ratio).toSize());
+        QVERIFY(MixedBlocks(preview, preview.rect()) > SharpShare);
+        const QImage sample = dialog->CardPileView1->grab().toImage();
+        QVERIFY(MixedBlocks(sample, sample.rect()) > SharpShare);
+        tearDown();
+        freeImages();
+    }
+
     void theAboutBoxPaintsAtTheScreensRatio() {
-        FakeDesktop fake;
+        FakeDesktop installed;
         TAboutForm box;
         box.show();
         QVERIFY(box.AboutPicture.has_value());
