@@ -35,7 +35,7 @@ QImage LoadBitmapResource(const QString &name) {
 
 QImage LoadSharpBitmapResource(const QString &name, qreal ratio) {
     if (ratio > 1) {
-        QImage sharp(bitmapPath(name) + QStringLiteral("@2x"));
+        QImage sharp(QStringLiteral(":/sharpbitmap/") + name.toUpper() + QStringLiteral("@2x"));
         if (!sharp.isNull()) {
             // The file's name carries the ratio; set it too in case a reader does not.
             sharp.setDevicePixelRatio(2);
