@@ -7,6 +7,7 @@
 #include "platform/desktop.h"
 #include "platform/guarded.h"
 #include "resources/resourcestore.h"
+#include "settings/gamedata.h"
 #include "settings/settingkeys.h"
 #include "sound/sound.h"
 #include "tablepicture/colorword.h"
@@ -172,28 +173,40 @@ void TOptionsDialogForm::OKBtnClick() {
     // A refused write stops here with the error shown; the dialog stays open
     // so the player can try again or cancel.
     RunGuarded(this, [this] {
-        WriteColorWord(Setting::BGColor, SolidColor);
-        WriteSetting(Setting::SoundEnabled, CheckBoxSoundEnabled->isChecked());
-        InitSound();
-        WriteSetting(Setting::ConfirmationsEnabled, CheckBoxConfirmationsEnabled->isChecked());
-        WriteSetting(Setting::AutoFoundAces, CheckBoxAutoFoundAces->isChecked());
-        WriteSetting(Setting::AutoMove, CheckBoxAutoMove->isChecked());
-        WriteSetting(Setting::ShowStatusBar, CheckBoxStatusBar->isChecked());
-        WriteSetting(Setting::CompressLayout, CheckBoxCompressLayout->isChecked());
-        const QRadioButton *const types[] = {RadioButtonSolid, RadioButtonWallpaper,
-                                             RadioButtonBitmap, RadioButtonGradient};
-        for (int type = 0; type < 4; ++type)
-            if (types[type]->isChecked())
-                WriteSetting(Setting::BackgroundType, type);
-        WriteSetting(Setting::ImageNum, ListBoxWallpaper->currentRow());
-        WriteSetting(Setting::Bitmap, lblBitmapFilenameLong->text());
-        WriteSetting(Setting::GradientDir, RadioGroupGradientItems->checkedId() == 1 ? 1 : 0);
-        WriteColorWord(Setting::GradientStart, StartColor);
-        WriteColorWord(Setting::GradientEnd, EndColor);
-        WriteSetting(Setting::GradientQuality, CheckBoxGradientQuality->isChecked());
+        // One replacement of the file for all of them, and none of them
+        // stored when one is refused; the sound switch then follows the file
+        // again, not the check box it read on the way.
+        try {
+            WriteSettingsTogether([this] { WriteOptions(); });
+        } catch (...) {
+            InitSound();
+            throw;
+        }
         InitSound();
         accept();
     });
+}
+
+void TOptionsDialogForm::WriteOptions() {
+    WriteColorWord(Setting::BGColor, SolidColor);
+    WriteSetting(Setting::SoundEnabled, CheckBoxSoundEnabled->isChecked());
+    InitSound();
+    WriteSetting(Setting::ConfirmationsEnabled, CheckBoxConfirmationsEnabled->isChecked());
+    WriteSetting(Setting::AutoFoundAces, CheckBoxAutoFoundAces->isChecked());
+    WriteSetting(Setting::AutoMove, CheckBoxAutoMove->isChecked());
+    WriteSetting(Setting::ShowStatusBar, CheckBoxStatusBar->isChecked());
+    WriteSetting(Setting::CompressLayout, CheckBoxCompressLayout->isChecked());
+    const QRadioButton *const types[] = {RadioButtonSolid, RadioButtonWallpaper, RadioButtonBitmap,
+                                         RadioButtonGradient};
+    for (int type = 0; type < 4; ++type)
+        if (types[type]->isChecked())
+            WriteSetting(Setting::BackgroundType, type);
+    WriteSetting(Setting::ImageNum, ListBoxWallpaper->currentRow());
+    WriteSetting(Setting::Bitmap, lblBitmapFilenameLong->text());
+    WriteSetting(Setting::GradientDir, RadioGroupGradientItems->checkedId() == 1 ? 1 : 0);
+    WriteColorWord(Setting::GradientStart, StartColor);
+    WriteColorWord(Setting::GradientEnd, EndColor);
+    WriteSetting(Setting::GradientQuality, CheckBoxGradientQuality->isChecked());
 }
 
 void TOptionsDialogForm::CancelBtnClick() {

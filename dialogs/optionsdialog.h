@@ -114,6 +114,8 @@ private:
     void ShowContextHelp();
     void PlaceTypeControls();
     void LoadBackgroundType();
+    // Every option, in the order the file has always been written.
+    void WriteOptions();
     void SelectType(QRadioButton *button);
     void SetPanelColor(QWidget *panel, const QColor &color);
     bool PickColor(std::uint32_t &word);

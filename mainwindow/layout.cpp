@@ -68,11 +68,13 @@ void TMainForm::LoadWindowPlacement(const QString &section, int &height, int &wi
 
 void TMainForm::SaveWindowPlacement(const QString &section, int left, int state, int height,
                                     int width, int top) {
-    WriteSettingInt(section, QLatin1String(Setting::State.key), state);
-    if (state != 0)
-        return;
-    WriteSettingInt(section, QLatin1String(Setting::Height.key), height);
-    WriteSettingInt(section, QLatin1String(Setting::Width.key), width);
-    WriteSettingInt(section, QLatin1String(Setting::Top.key), top);
-    WriteSettingInt(section, QLatin1String(Setting::Left.key), left);
+    WriteSettingsTogether([&] {
+        WriteSettingInt(section, QLatin1String(Setting::State.key), state);
+        if (state != 0)
+            return;
+        WriteSettingInt(section, QLatin1String(Setting::Height.key), height);
+        WriteSettingInt(section, QLatin1String(Setting::Width.key), width);
+        WriteSettingInt(section, QLatin1String(Setting::Top.key), top);
+        WriteSettingInt(section, QLatin1String(Setting::Left.key), left);
+    });
 }

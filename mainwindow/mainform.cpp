@@ -154,20 +154,27 @@ void TMainForm::FormClose() {
     TableBitmap = nullptr;
     delete PeekPileView;
     PeekPileView = nullptr;
-    // Each step on its own, so a refused write never costs the others.
-    if (movesMade > 0)
-        RunGuarded(this, [this] {
-            RecordHandResult(score);
-            SaveStatistics();
-        });
+    // The statistics and the window's place go to the file in one
+    // replacement; each step on its own, so a failing one never costs the
+    // other.
     RunGuarded(this, [this] {
-        const QRect frame = frameGeometry();
-        const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-        // A window system that keeps window places to itself reports none, so
-        // the place read at start is kept.
-        const QPoint corner = WindowPlacesKnown() ? frame.topLeft() : QPoint(readLeft, readTop);
-        SaveWindowPlacement(QStringLiteral("Main"), corner.x(), state, frame.height(),
-                            frame.width(), corner.y());
+        WriteSettingsTogether([this] {
+            if (movesMade > 0)
+                RunGuarded(this, [this] {
+                    RecordHandResult(score);
+                    SaveStatistics();
+                });
+            RunGuarded(this, [this] {
+                const QRect frame = frameGeometry();
+                const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+                // A window system that keeps window places to itself reports
+                // none, so the place read at start is kept.
+                const QPoint corner =
+                    WindowPlacesKnown() ? frame.topLeft() : QPoint(readLeft, readTop);
+                SaveWindowPlacement(QStringLiteral("Main"), corner.x(), state, frame.height(),
+                                    frame.width(), corner.y());
+            });
+        });
     });
     RunGuarded(this, [] { CloseSettings(); });
     TCard::FreeCardBitmaps();

@@ -25,10 +25,22 @@ std::string Utf8(const QString &text) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+// The file as it stands when the writes of one step began, and as those
+// writes have changed it so far; only while WriteSettingsTogether runs.
+struct PendingWrites {
+    FileContent before;
+    std::string text;
+    bool written = false;
+};
+std::optional<PendingWrites> pending;
+
 std::optional<std::string> ReadValue(const QString &section, const QString &key) {
     if (!settingsOpen)
         return std::nullopt;
-    const FileContent content = ReadFileContent(settingsPath);
+    // A step's own reads see what it has written so far.
+    const FileContent content =
+        pending ? FileContent{FileContent::Read, pending->text, pending->before.encoding}
+                : ReadFileContent(settingsPath);
     if (content.state != FileContent::Read)
         return std::nullopt;
     const auto value = FindIniValue(content.bytes, Utf8(section), Utf8(key));
@@ -37,21 +49,33 @@ std::optional<std::string> ReadValue(const QString &section, const QString &key)
     return std::string(*value);
 }
 
-// Reads the file afresh, changes the one value and puts the file back whole.
+// Puts the file back whole when the text differs from what was read.
+void Store(const FileContent &before, const std::string &updated) {
+    // A file we cannot read cannot be rewritten without losing what it holds.
+    if (before.state == FileContent::Unreadable)
+        throw TSettingsError(settingsPath);
+    if (before.state == FileContent::Read && updated == before.bytes)
+        return;
+    if (!ReplaceFile(settingsPath, EncodeFileText(updated, before.encoding)))
+        throw TSettingsError(settingsPath);
+}
+
+// Changes the one value; outside a step, reads the file afresh and stores it
+// at once.
 void WriteValue(const QString &section, const QString &key, const std::string &value) {
     const std::string sectionName = Utf8(section), keyName = Utf8(key);
     if (!settingsOpen || !IsValidSectionName(sectionName) || !IsValidKeyName(keyName) ||
         !IsValidValue(value))
         throw TSettingsError(settingsPath);
-    const FileContent content = ReadFileContent(settingsPath);
-    // A file we cannot read cannot be rewritten without losing what it holds.
-    if (content.state == FileContent::Unreadable)
-        throw TSettingsError(settingsPath);
-    const std::string updated = WithIniValue(content.bytes, sectionName, keyName, value);
-    if (content.state == FileContent::Read && updated == content.bytes)
+    if (pending) {
+        if (pending->before.state == FileContent::Unreadable)
+            throw TSettingsError(settingsPath);
+        pending->text = WithIniValue(pending->text, sectionName, keyName, value);
+        pending->written = true;
         return;
-    if (!ReplaceFile(settingsPath, EncodeFileText(updated, content.encoding)))
-        throw TSettingsError(settingsPath);
+    }
+    const FileContent content = ReadFileContent(settingsPath);
+    Store(content, WithIniValue(content.bytes, sectionName, keyName, value));
 }
 
 QString DecodeText(const std::string &bytes) {
@@ -71,10 +95,12 @@ QString DecodeText(const std::string &bytes) {
 void RunFirstRun() {
     if (ReadSetting(Setting::Init))
         return;
-    for (const TFirstRunValue &each : FirstRunValues)
-        WriteSetting(each.name, each.value);
-    if (desktop().screen().workArea.height() < 578)
-        WriteSetting(Setting::CompressLayout, true);
+    WriteSettingsTogether([] {
+        for (const TFirstRunValue &each : FirstRunValues)
+            WriteSetting(each.name, each.value);
+        if (desktop().screen().workArea.height() < 578)
+            WriteSetting(Setting::CompressLayout, true);
+    });
 }
 
 } // namespace
@@ -83,10 +109,9 @@ TSettingsError::TSettingsError(const QString &path)
     : std::runtime_error(Utf8(QStringLiteral("Unable to write to %1").arg(path))) {}
 
 void OpenSettings() {
-    OpenSettingsIn(
-        ChooseSettingsFolder(QCoreApplication::applicationDirPath(),
-                             QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
-                             MayWrite));
+    OpenSettingsIn(ChooseSettingsFolder(
+        QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation), MayWrite));
 }
 
 void OpenSettingsIn(const QString &folder) {
@@ -132,4 +157,37 @@ void WriteSettingBool(const QString &section, const QString &key, bool value) {
 
 void WriteSettingString(const QString &section, const QString &key, const QString &value) {
     WriteValue(section, key, Utf8(value));
+}
+
+void WriteSettingsTogether(const std::function<void()> &writes) {
+    if (pending) {
+        // Joins the step around it; a failure takes back only its own writes.
+        const std::string before = pending->text;
+        const bool written = pending->written;
+        try {
+            writes();
+        } catch (...) {
+            pending->text = before;
+            pending->written = written;
+            throw;
+        }
+        return;
+    }
+    if (!settingsOpen) {
+        writes();
+        return;
+    }
+    FileContent before = ReadFileContent(settingsPath);
+    std::string text = before.bytes;
+    pending = PendingWrites{std::move(before), std::move(text), false};
+    try {
+        writes();
+    } catch (...) {
+        pending.reset();
+        throw;
+    }
+    const PendingWrites done = std::move(*pending);
+    pending.reset();
+    if (done.written)
+        Store(done.before, done.text);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 
 // The settings and statistics file "Corvale.ini" beside the executable.
@@ -46,6 +47,14 @@ QString ReadSettingString(const QString &section, const QString &key, const QStr
 void WriteSettingInt(const QString &section, const QString &key, int value);
 void WriteSettingBool(const QString &section, const QString &key, bool value);
 void WriteSettingString(const QString &section, const QString &key, const QString &value);
+
+// Runs the writes of one step (the first run, the Options dialog's OK, saving
+// the statistics) and puts the file back once for all of them, with the same
+// bytes as writing them one by one would give. Reads made meanwhile see the
+// new values. When a write throws, none of the step's writes is stored and
+// the error goes on to the caller; so does a refused store at the end. A
+// step inside another joins it and is stored with it.
+void WriteSettingsTogether(const std::function<void()> &writes);
 
 // The lifetime statistics, zero until LoadStatistics.
 extern std::int32_t StatGames, StatWins, StatScore;

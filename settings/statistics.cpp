@@ -34,7 +34,9 @@ void RecordHandResult(int score) {
 }
 
 void SaveStatistics() {
-    WriteSetting(Setting::Games, StatGames);
-    WriteSetting(Setting::Wins, StatWins);
-    WriteSetting(Setting::Score, StatScore);
+    WriteSettingsTogether([] {
+        WriteSetting(Setting::Games, StatGames);
+        WriteSetting(Setting::Wins, StatWins);
+        WriteSetting(Setting::Score, StatScore);
+    });
 }

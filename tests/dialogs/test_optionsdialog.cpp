@@ -1,8 +1,11 @@
 // Loading, writing and leaving the Options dialog; its controls, flags and help.
 #include "optionsfixture.h"
 
+#include "../support/keybykey.h"
+
 #include "dialogs/optionscolorpanel.h"
 #include "settings/gamedata.h"
+#include "sound/sound.h"
 #include "tablepicture/colorword.h"
 
 #include <QButtonGroup>
@@ -27,6 +30,38 @@ QStringList OptionKeysInOrder(const QByteArray &file) {
             keys << QString::fromUtf8(line.left(line.indexOf('=')).trimmed());
     }
     return keys;
+}
+
+QString Flag(const QAbstractButton *box) {
+    return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString Word(std::uint32_t color) {
+    return QString::number(static_cast<int>(color));
+}
+
+// What OK writes for the dialog as it stands, in its order.
+QList<TKeyWrite> OkWrites(const TOptionsDialogForm &form) {
+    QList<TKeyWrite> writes = {
+        {"Options", "BGColor", Word(form.SolidColor)},
+        {"Options", "SoundEnabled", Flag(form.CheckBoxSoundEnabled)},
+        {"Options", "ConfirmationsEnabled", Flag(form.CheckBoxConfirmationsEnabled)},
+        {"Options", "AutoFoundAces", Flag(form.CheckBoxAutoFoundAces)},
+        {"Options", "AutoMove", Flag(form.CheckBoxAutoMove)},
+        {"Options", "ShowStatusBar", Flag(form.CheckBoxStatusBar)},
+        {"Options", "CompressLayout", Flag(form.CheckBoxCompressLayout)}};
+    const QRadioButton *const types[] = {form.RadioButtonSolid, form.RadioButtonWallpaper,
+                                         form.RadioButtonBitmap, form.RadioButtonGradient};
+    for (int type = 0; type < 4; ++type)
+        if (types[type]->isChecked())
+            writes.append({"Options", "BackgroundType", QString::number(type)});
+    writes += {{"Options", "ImageNum", QString::number(form.ListBoxWallpaper->currentRow())},
+               {"Options", "Bitmap", form.lblBitmapFilenameLong->text()},
+               {"Options", "GradientDir", Flag(form.RadioGroupGradientItems->button(1))},
+               {"Options", "GradientStart", Word(form.StartColor)},
+               {"Options", "GradientEnd", Word(form.EndColor)},
+               {"Options", "GradientQuality", Flag(form.CheckBoxGradientQuality)}};
+    return writes;
 }
 
 } // namespace
@@ -158,6 +193,57 @@ private slots:
         QCOMPARE(ReadSettingInt("Options", "GradientStart", 0), 0x010203);
         QCOMPARE(ReadSettingInt("Options", "GradientEnd", 0), 0x0A0B0C);
         QCOMPARE(ReadSettingBool("Options", "GradientQuality", true), false);
+    }
+
+    void okGivesTheBytesOfItsWritesOneByOne_data() {
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("no file") << QByteArray();
+        QTest::newRow("no Options section") << QByteArray("[Main]\nInit=1\n[Stats]\nGames=2\n");
+        QTest::newRow("CRLF, other case, comments, quotes")
+            << QByteArray("[MAIN]\r\nInit=1\r\n[options]\r\n; colours\r\nbgcolor = 1\r\n"
+                          "Bitmap=\" old \"\r\nAUTOMOVE=0\r\nPlayNice=0\r\n[Stats]\r\nGames=2\r\n");
+        QTest::newRow("most values as OK writes them")
+            << QByteArray("[Main]\nInit=1\n[Options]\nBGColor=1193046\nSoundEnabled=1\n"
+                          "ConfirmationsEnabled=1\nAutoFoundAces=1\nAutoMove=0\nShowStatusBar=1\n"
+                          "CompressLayout=0\nBackgroundType=3\nImageNum=0\nBitmap=\n"
+                          "GradientDir=0\nGradientStart=66051\nGradientEnd=8388608\n"
+                          "GradientQuality=1\n");
+    }
+    void okGivesTheBytesOfItsWritesOneByOne() {
+        QFETCH(QByteArray, start);
+        openWith("BackgroundType=3\n");
+        showDialog();
+        if (start.isNull())
+            QFile::remove(folder->filePath());
+        else
+            folder->write(start);
+        dialog->CheckBoxSoundEnabled->setChecked(false);
+        dialog->CheckBoxCompressLayout->setChecked(true);
+        dialog->lblBitmapFilenameLong->setText(QStringLiteral(" /pics/my felt.bmp"));
+        dialog->SolidColor = 0x123456;
+        dialog->StartColor = 0x010203;
+        QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(fake->errors, QStringList());
+        const QByteArray grouped = folder->read();
+        QCOMPARE(grouped, WrittenKeyByKey(start, OkWrites(*dialog)));
+        QCOMPARE(folder->strayEntries(), QStringList());
+    }
+
+    void aValueTheFileCannotHoldStoresNoneOfTheOptions() {
+        openWith("AutoMove=0\nSoundEnabled=1\n");
+        showDialog();
+        InitSound();
+        const QByteArray before = folder->read();
+        dialog->CheckBoxAutoMove->setChecked(true);
+        dialog->CheckBoxSoundEnabled->setChecked(false);
+        dialog->lblBitmapFilenameLong->setText(QStringLiteral("/pics/two\nlines.bmp"));
+        QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+        QCOMPARE(fake->errors, QStringList{"Unable to write to " + SettingsFilePath()});
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(folder->read(), before);
+        // The sound switch follows the file, not the box it passed on the way.
+        QCOMPARE(SoundOn, true);
     }
 
     void leavingWithoutOkWritesNothing_data() {
