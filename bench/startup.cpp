@@ -1,93 +1,258 @@
-// Starts the game's window and a minimal Qt window alternately and reports
-// the time to the first painted frame and the peak memory two seconds later,
-// each as a ratio of the game to the minimal window.
+// Starts the game and a minimal Qt Widgets window (bench_startup_minimal)
+// alternately, on screens of 1280 x 1024 and 3840 x 2160, and reports the
+// CPU time to the first frame and the peak memory as ratios of the game to
+// the minimal window: for an ordinary start (the settings file kept from the
+// start before) and for a first start (no settings file). It also runs
+// bench_actions on the large screen and reports the time of each player
+// action against one frame at 60 Hz.
 //   bench_startup [rounds]
+// Each screen is an Xvfb server of its own, so the sizes do not depend on
+// the display the benchmark itself is started on.
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QProcess>
+#include <QSize>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
 
-struct Sample {
-    double milliseconds = 0;
-    double peakKb = 0;
+constexpr double TimeGoal = 1.2;
+constexpr double MemoryGoal = 1.3;
+constexpr double FrameMs = 1000.0 / 60;
+
+struct Screen {
+    QSize size;
+    std::unique_ptr<QProcess> server;
+    QString display;
 };
 
-bool Run(const QString &program, const QString &kind, const QString &settings, Sample *sample) {
-    QProcess child;
-    QElapsedTimer timer;
-    timer.start();
-    child.start(program, {kind, settings});
-    if (!child.waitForStarted(10000))
+QString Program(const char *name) {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(name));
+}
+
+// Starts Xvfb on a free display of its own choosing and learns its number.
+bool StartServer(Screen &screen) {
+    screen.server = std::make_unique<QProcess>();
+    const QString geometry =
+        QStringLiteral("%1x%2x24").arg(screen.size.width()).arg(screen.size.height());
+    screen.server->start(QStringLiteral("Xvfb"),
+                         {"-displayfd", "1", "-screen", "0", geometry, "-nolisten", "tcp"});
+    if (!screen.server->waitForStarted(10000))
         return false;
-    QByteArray output;
-    while (!output.contains("painted\n")) {
-        if (!child.waitForReadyRead(20000))
+    QByteArray number;
+    while (!number.contains('\n')) {
+        if (!screen.server->waitForReadyRead(20000))
             return false;
-        output += child.readAllStandardOutput();
+        number += screen.server->readAllStandardOutput();
     }
-    sample->milliseconds = timer.nsecsElapsed() / 1e6;
-    if (!child.waitForFinished(20000))
-        return false;
-    output += child.readAllStandardOutput();
-    const int at = output.indexOf("peak_kb ");
-    if (at < 0)
-        return false;
-    sample->peakKb = output.mid(at + 8).split('\n').first().toDouble();
+    screen.display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
     return true;
 }
 
+QProcessEnvironment Environment(const Screen &screen) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), screen.display);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    for (const char *name : {"WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                             "QT_ENABLE_HIGHDPI_SCALING", "XAUTHORITY"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
+// Runs a program to its end and collects the "name value" lines it prints.
+bool Run(const QString &program, const QStringList &arguments, const Screen &screen,
+         QMap<QString, double> *values) {
+    QProcess child;
+    child.setProcessEnvironment(Environment(screen));
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(program, arguments);
+    if (!child.waitForStarted(10000) || !child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+        return false;
+    }
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() == 2)
+            values->insert(QString::fromLatin1(words[0]), words[1].toDouble());
+    }
+    return child.exitStatus() == QProcess::NormalExit;
+}
+
 double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
+
+// One kind of start on one screen: the game from its own folder, where its
+// settings file lives, beside the minimal window.
+struct Case {
+    Screen *screen;
+    bool first;
+    QString game; // the game's copy in a folder of its own
+    std::vector<double> gameCpu, gamePeak, plainCpu, plainPeak;
+
+    QString Name() const {
+        return QStringLiteral("%1 start, %2 x %3")
+            .arg(first ? "first" : "ordinary")
+            .arg(screen->size.width())
+            .arg(screen->size.height());
+    }
+    // A first start finds no settings file, nor anything else a start before left.
+    void Prepare() const {
+        if (!first)
+            return;
+        QDir folder = QFileInfo(game).dir();
+        for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+            if (folder.filePath(name) != game)
+                folder.remove(name);
+    }
+    bool RunOnce(bool ofGame, bool record) {
+        QMap<QString, double> values;
+        if (ofGame)
+            Prepare();
+        if (!Run(ofGame ? game : Program("bench_startup_minimal"), {}, *screen, &values) ||
+            !values.contains("frame_cpu_ms") || !values.contains("peak_kb")) {
+            std::fprintf(stderr, "%s: the %s window did not start\n", qPrintable(Name()),
+                         ofGame ? "game's" : "minimal");
+            return false;
+        }
+        if (record) {
+            (ofGame ? gameCpu : plainCpu).push_back(values["frame_cpu_ms"]);
+            (ofGame ? gamePeak : plainPeak).push_back(values["peak_kb"]);
+        }
+        return true;
+    }
+};
+
+struct Action {
+    const char *key;
+    const char *name;
+    std::vector<double> wall, cpu;
+};
 
 } // namespace
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? atoi(argv[1]) : 7;
-    const QString child = QDir(QCoreApplication::applicationDirPath())
-                              .filePath(QStringLiteral("bench_startup_child"));
-    // The game keeps its settings file between starts, as it does when played;
-    // one start of each, not measured, writes it and warms the caches.
-    QTemporaryDir settings;
-    Sample warmUp;
-    if (!Run(child, "corvale", settings.path(), &warmUp) ||
-        !Run(child, "minimal", settings.path(), &warmUp)) {
-        std::fprintf(stderr, "the windows did not start\n");
-        return 2;
-    }
-    std::vector<double> gameTime, gamePeak, plainTime, plainPeak;
-    for (int i = 0; i < rounds; ++i) {
-        // Alternate which goes first, so neither always meets a warm cache.
-        const QStringList order =
-            i % 2 ? QStringList{"minimal", "corvale"} : QStringList{"corvale", "minimal"};
-        for (const QString &kind : order) {
-            Sample sample;
-            if (!Run(child, kind, settings.path(), &sample)) {
-                std::fprintf(stderr, "the %s window did not start\n", qPrintable(kind));
-                return 2;
-            }
-            (kind == "corvale" ? gameTime : plainTime).push_back(sample.milliseconds);
-            (kind == "corvale" ? gamePeak : plainPeak).push_back(sample.peakKb);
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+    Screen screens[2];
+    screens[0].size = QSize(1280, 1024);
+    screens[1].size = QSize(3840, 2160);
+    for (Screen &screen : screens) {
+        if (!StartServer(screen)) {
+            std::fprintf(stderr, "Xvfb did not start (scripts/deps installs it)\n");
+            return 2;
         }
     }
-    const double timeRatio = Median(gameTime) / Median(plainTime);
-    const double memoryRatio = Median(gamePeak) / Median(plainPeak);
-    std::printf("median of %d starts each, alternating\n", rounds);
-    std::printf(
-        "  first painted frame: game %.1f ms, minimal %.1f ms, ratio %.2f (goal <= 1.2: %s)\n",
-        Median(gameTime), Median(plainTime), timeRatio, timeRatio <= 1.2 ? "met" : "MISSED");
-    std::printf(
-        "  peak memory after 2 s: game %.0f kB, minimal %.0f kB, ratio %.2f (goal <= 1.3: %s)\n",
-        Median(gamePeak), Median(plainPeak), memoryRatio, memoryRatio <= 1.3 ? "met" : "MISSED");
-    return timeRatio <= 1.2 && memoryRatio <= 1.3 ? 0 : 1;
+    QTemporaryDir scratch;
+    std::vector<Case> cases;
+    for (Screen &screen : screens) {
+        for (bool first : {false, true}) {
+            const QString folder = scratch.filePath(
+                QStringLiteral("%1-%2").arg(screen.size.width()).arg(first ? "first" : "ordinary"));
+            QDir().mkpath(folder);
+            const QString game = QDir(folder).filePath(QStringLiteral("corvale"));
+            if (!QFile::copy(Program("bench_startup_game"), game)) {
+                std::fprintf(stderr, "cannot copy the game to %s\n", qPrintable(folder));
+                return 2;
+            }
+            cases.push_back(Case{&screen, first, game, {}, {}, {}, {}});
+        }
+    }
+    Screen &large = screens[1];
+    std::vector<Action> actions{
+        {"options_first_open", "first Options open", {}, {}},
+        {"options_ok", "Options OK, nothing changed", {}, {}},
+        {"background_choose", "choosing another background type", {}, {}},
+        {"background_ok", "Options OK with another background", {}, {}},
+        {"click", "a click that moves a card", {}, {}},
+        {"shuffle", "a shuffle", {}, {}},
+        {"new_hand", "a new hand", {}, {}},
+        {"new_hand_after_move", "a new hand after a move", {}, {}},
+    };
+    const auto runActions = [&](bool record) {
+        QTemporaryDir settings;
+        QMap<QString, double> values;
+        if (!Run(Program("bench_actions"), {settings.path()}, large, &values))
+            return false;
+        for (Action &action : actions) {
+            const QString key = QString::fromLatin1(action.key);
+            if (!values.contains(key + "_wall_ms"))
+                return false;
+            if (record) {
+                action.wall.push_back(values[key + "_wall_ms"]);
+                action.cpu.push_back(values[key + "_cpu_ms"]);
+            }
+        }
+        return true;
+    };
+
+    // One start of each, not measured: it writes the ordinary starts'
+    // settings files and warms the file caches.
+    for (Case &c : cases)
+        if (!c.RunOnce(true, false) || !c.RunOnce(false, false))
+            return 2;
+    if (!runActions(false)) {
+        std::fprintf(stderr, "bench_actions failed\n");
+        return 2;
+    }
+    for (int round = 0; round < rounds; ++round) {
+        // Alternate which goes first, so neither always meets a warm cache.
+        for (Case &c : cases) {
+            const bool gameFirst = round % 2 == 0;
+            if (!c.RunOnce(gameFirst, true) || !c.RunOnce(!gameFirst, true))
+                return 2;
+        }
+        if (!runActions(true)) {
+            std::fprintf(stderr, "bench_actions failed\n");
+            return 2;
+        }
+    }
+
+    int missed = 0;
+    std::printf("median of %d starts each, alternating with the minimal window\n", rounds);
+    std::printf("%-31s %21s %21s %7s %7s\n", "", "CPU to first frame", "peak memory", "time",
+                "memory");
+    std::printf("%-31s %10s %10s %10s %10s %7s %7s\n", "", "game ms", "minimal", "game kB",
+                "minimal", "ratio", "ratio");
+    for (const Case &c : cases) {
+        const double timeRatio = Median(c.gameCpu) / Median(c.plainCpu);
+        const double memoryRatio = Median(c.gamePeak) / Median(c.plainPeak);
+        const bool met = timeRatio <= TimeGoal && memoryRatio <= MemoryGoal;
+        missed += met ? 0 : 1;
+        std::printf("%-31s %10.1f %10.1f %10.0f %10.0f %7.2f %7.2f  %s\n", qPrintable(c.Name()),
+                    Median(c.gameCpu), Median(c.plainCpu), Median(c.gamePeak), Median(c.plainPeak),
+                    timeRatio, memoryRatio, met ? "met" : "MISSED");
+    }
+    std::printf("goals: time <= %.1f, memory <= %.1f\n\n", TimeGoal, MemoryGoal);
+    std::printf("player actions at %d x %d, median of %d runs, each ending with the window "
+                "repainted\n",
+                large.size.width(), large.size.height(), rounds);
+    std::printf("%-40s %9s %9s %14s\n", "", "wall ms", "CPU ms", "of one frame");
+    for (const Action &action : actions) {
+        const double wall = Median(action.wall);
+        const bool met = wall <= FrameMs;
+        missed += met ? 0 : 1;
+        std::printf("%-40s %9.2f %9.2f %14.2f  %s\n", action.name, wall, Median(action.cpu),
+                    wall / FrameMs, met ? "met" : "MISSED");
+    }
+    std::printf("goal: each action within one frame (%.1f ms)\n", FrameMs);
+    for (Screen &screen : screens) {
+        screen.server->terminate();
+        screen.server->waitForFinished(5000);
+    }
+    return missed == 0 ? 0 : 1;
 }

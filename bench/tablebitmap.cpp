@@ -1,5 +1,8 @@
 // Builds the screen-sized table picture with each kind of background and
-// reports each as a ratio to filling the same picture with one colour.
+// reports each as a ratio to filling the same picture with one colour. It
+// also times what a start or a change of background pays besides: the first
+// fill of a newly made picture, whose memory is touched for the first time,
+// and the decoding of a tile.
 //   bench_tablebitmap [width height [rounds]]
 
 #include "resources/resourcestore.h"
@@ -11,6 +14,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
+
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -52,7 +58,33 @@ int main(int argc, char *argv[]) {
     const QImage brown = LoadBitmapResource("WALLBMP101");
     const QImage raspberry = LoadBitmapResource("WALLBMP100");
     const QImage flower = LoadBitmapResource("WALLBMP106");
+    // A picture file of a common photo size, as a player might choose.
+    QTemporaryDir scratch;
+    const QString photo = scratch.filePath(QStringLiteral("photo.bmp"));
+    {
+        QImage picture(1024, 768, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x & 255, y & 255, (x ^ y) & 255));
+        picture.save(photo);
+    }
     const std::vector<Case> cases{
+        {"cold first fill of a new picture", 0,
+         [&] {
+             // Fresh pages from the system, as a program's first large picture
+             // gets them: the allocator would otherwise hand back warm ones.
+             const size_t bytes = size_t(width) * height * 4;
+             void *memory =
+                 mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+             if (memory == MAP_FAILED)
+                 return;
+             QImage fresh(static_cast<uchar *>(memory), width, height, QImage::Format_RGB32);
+             fresh.fill(QColor(34, 176, 102));
+             fresh = QImage();
+             munmap(memory, bytes);
+         }},
+        {"decode wallpaper 160x160", 0, [&] { LoadBitmapResource("WALLBMP101"); }},
+        {"decode picture file 1024x768", 0, [&] { QImage(photo).isNull(); }},
         {"wallpaper 80x80 tiled", 2.0, [&] { TileImage(table, raspberry); }},
         {"wallpaper 160x160 tiled", 2.0, [&] { TileImage(table, brown); }},
         {"wallpaper 111x105 tiled", 2.0, [&] { TileImage(table, flower); }},
