@@ -19,6 +19,12 @@ void TMainForm::LoadBackground() {
     if (!TableBitmap)
         return;
     const int type = ReadSetting(Setting::BackgroundType);
+    // A solid table never shows the picture: it keeps what it holds, and
+    // none is made for it.
+    if (type == 0)
+        return;
+    if (TableBitmap->isNull())
+        NewTableBitmap();
     if (type == 1) {
         int number = ReadSetting(Setting::ImageNum);
         // Numbers without a wallpaper fall back to the first one.
@@ -44,8 +50,9 @@ void TMainForm::LoadBackground() {
         const bool quality = ReadSetting(Setting::GradientQuality);
         const int direction = ReadSetting(Setting::GradientDir);
         QPainter painter(TableBitmap);
-        const QSize size = TableBitmap->deviceIndependentSize().toSize();
-        const TGradientRect rect{0, 0, size.width(), size.height()};
+        // The bands are laid out over the whole screen; the picture holds
+        // the part the window can show.
+        const TGradientRect rect{0, 0, tableScreen.width(), tableScreen.height()};
         if (direction == 0)
             PaintHorizontalGradient(painter, start, end, rect, quality ? 16 : 32, quality);
         else
@@ -78,14 +85,23 @@ void TMainForm::FormPaint(QPainter &canvas, const QRect &exposed) {
 }
 
 void TMainForm::NewTableBitmap() {
-    const qreal ratio = devicePixelRatio();
-    *TableBitmap = QImage((QSizeF(desktop().screen().size) * ratio).toSize(), QImage::Format_RGB32);
-    TableBitmap->setDevicePixelRatio(ratio);
+    tableRatio = devicePixelRatio();
+    const QSize part = LargestClientSize().boundedTo(tableScreen);
+    *TableBitmap = QImage((QSizeF(part) * tableRatio).toSize(), QImage::Format_RGB32);
+    TableBitmap->setDevicePixelRatio(tableRatio);
     TableBitmap->fill(WindowColor());
 }
 
 void TMainForm::FollowPixelRatio() {
-    if (!TableBitmap || qFuzzyCompare(TableBitmap->devicePixelRatio(), devicePixelRatio()))
+    if (!TableBitmap)
+        return;
+    const qreal built = TableBitmap->isNull() ? tableRatio : TableBitmap->devicePixelRatio();
+    if (qFuzzyCompare(built, devicePixelRatio()))
+        return;
+    // Laid out on the screen as it is now, as a picture made now would be.
+    tableScreen = desktop().screen().size;
+    tableRatio = devicePixelRatio();
+    if (TableBitmap->isNull())
         return;
     // The same object is kept, so the pile views still hold the right picture.
     NewTableBitmap();

@@ -9,6 +9,8 @@
 
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace {
 
 // The window heights below were set for a frame whose caption, menu bar and
@@ -24,6 +26,12 @@ int OuterHeight(bool statusBar, bool compress) {
 }
 
 } // namespace
+
+QSize TMainForm::LargestClientSize() {
+    const int tallest = std::max({OuterHeight(true, true), OuterHeight(true, false),
+                                  OuterHeight(false, true), OuterHeight(false, false)});
+    return QSize(CLIENT_WIDTH, tallest - FormChromeHeight);
+}
 
 void TMainForm::FormResize() {
     if (!StatusBar || !PileViews.back() || !deck)

@@ -124,7 +124,8 @@ void TMainForm::FormShow() {
         const bool solid = ReadSetting(Setting::BackgroundType) == 0;
         SetWindowColor(ColorFromWord(solid ? ReadSetting(Setting::BGColor) : clBtnFace));
         TableBitmap = new QImage();
-        NewTableBitmap();
+        tableScreen = desktop().screen().size;
+        tableRatio = devicePixelRatio();
         LoadBackground();
         ApplyBackgroundMode();
     });

@@ -96,7 +96,10 @@ public:
     void ShowShufflesLeft();
     void ShowDrawsLeft();
 
-    // Layout and placement.
+    // Layout and placement. The client area's width never changes; its
+    // height follows the layout options.
+    static constexpr int CLIENT_WIDTH = 692;
+    static QSize LargestClientSize();
     void FormResize();
     void ApplyLayoutOptions();
     void LoadWindowPlacement(const QString &section, int &height, int &width, int &top, int &left,
@@ -111,9 +114,13 @@ public:
     void FormPaint(QPainter &canvas, const QRect &exposed);
     void SetWindowColor(const QColor &color);
     QColor WindowColor() const;
-    // The table picture has as many device pixels as the window's screen
-    // shows for the screen's size; a move to a screen of another pixel ratio
-    // builds it again, so it stays sharp there.
+    // The table picture is made only for a table that shows it (any type but
+    // solid). The window shows only its top-left part, no larger than the
+    // largest client area, so it is no larger than that either; gradients
+    // are still laid out over the whole screen as it was when the window was
+    // shown. It has as many device pixels as the window's screen shows for
+    // that size; a move to a screen of another pixel ratio builds it again,
+    // so it stays sharp there.
     void NewTableBitmap();
     void FollowPixelRatio();
 
@@ -181,6 +188,8 @@ private:
     std::uint64_t dealSeeds = 0;   // the generator's seedings when the hand was dealt
     bool hintLimited = false;      // the hint asked for leaves the shuffles out
     int readLeft = 0, readTop = 0; // the place restored at start
+    QSize tableScreen;             // the screen the table picture is laid out on
+    qreal tableRatio = 1;          // the pixel ratio it is, or would be, made at
     bool shown = false;
     bool activated = false;
     bool closing = false;

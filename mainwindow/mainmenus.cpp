@@ -28,7 +28,7 @@ void TMainForm::CreateClientArea() {
     };
     Client->OnResize = [this] { FormResize(); };
     setCentralWidget(Client);
-    Client->setFixedWidth(692); // the table's width never changes
+    Client->setFixedWidth(CLIENT_WIDTH);
 
     Bevel1 = new QFrame(Client);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));

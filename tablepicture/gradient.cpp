@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -132,6 +133,22 @@ QImage *DirectTarget(QPainter &canvas) {
     return direct ? image : nullptr;
 }
 
+// How much of the rectangle, from its top-left corner, lies on the picture
+// the painter draws on, in the painter's pixels; all of it when that is not
+// known (not a picture, or a painter that scales or turns).
+QSize CoveredPart(const QPainter &canvas, TGradientRect rect, qreal ratio) {
+    const QSize all(rect.right - rect.left, rect.bottom - rect.top);
+    const QPaintDevice *device = canvas.device();
+    if (!device || device->devType() != QInternal::Image ||
+        canvas.worldTransform().type() > QTransform::TxTranslate)
+        return all;
+    const auto *image = static_cast<const QImage *>(device);
+    const QPointF corner = canvas.worldTransform().map(QPointF(rect.left, rect.top));
+    const int width = static_cast<int>(std::ceil(image->width() / ratio - corner.x()));
+    const int height = static_cast<int>(std::ceil(image->height() / ratio - corner.y()));
+    return QSize(std::max(0, width), std::max(0, height));
+}
+
 void PaintGradient(Axis axis, QPainter &canvas, QColor startColor, QColor endColor,
                    TGradientRect rect, int bands, bool quality) {
     const Frame frame{axis, rect.right - rect.left, rect.bottom - rect.top};
@@ -156,12 +173,16 @@ void PaintGradient(Axis axis, QPainter &canvas, QColor startColor, QColor endCol
     if (ratio != 1.0) {
         // On a finer picture the bands and the masks keep their pixels: each
         // covers ratio x ratio device pixels, each device pixel taking the
-        // gradient's pixel under its centre.
-        QImage work(area, QImage::Format_RGB32);
+        // gradient's pixel under its centre. Only the part of the rectangle
+        // that lies on the picture is made: the rest would be cut off.
+        const QSize painted = area.boundedTo(CoveredPart(canvas, rect, ratio));
+        if (painted.isEmpty())
+            return;
+        QImage work(painted, QImage::Format_RGB32);
         Replicate(work, QPoint(0, 0), area, strip, axis);
         canvas.save();
         canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        canvas.drawImage(QRectF(rect.left, rect.top, frame.width, frame.height), work);
+        canvas.drawImage(QRectF(rect.left, rect.top, painted.width(), painted.height()), work);
         canvas.restore();
         return;
     }

@@ -8,6 +8,7 @@
 #include "mainwindow/clientarea.h"
 #include "resources/resourcestore.h"
 #include "tablepicture/gradient.h"
+#include "tablepicture/tiling.h"
 #include "tests/dialogs/optionsfixture.h"
 
 #include <QApplication>
@@ -64,7 +65,14 @@ private slots:
         f.WriteIni("[Main]\nInit=1\n[Options]\nBackgroundType=1\nImageNum=2\n");
         TMainForm &form = f.Show();
         QCOMPARE(form.TableBitmap->devicePixelRatio(), ratio);
-        QCOMPARE(form.TableBitmap->deviceIndependentSize(), QSizeF(1024, 768));
+        // The part of a screen-sized picture that the window can show.
+        QCOMPARE(form.TableBitmap->size(), (QSizeF(692, 529) * ratio).toSize());
+        QImage whole((QSizeF(1024, 768) * ratio).toSize(), QImage::Format_RGB32);
+        whole.setDevicePixelRatio(ratio);
+        TileImage(whole, LoadSharpBitmapResource("WALLBMP102", ratio));
+        QImage part = whole.copy(form.TableBitmap->rect());
+        part.setDevicePixelRatio(ratio);
+        QCOMPARE(*form.TableBitmap, part);
         // Layout stays in the window's pixels.
         QCOMPARE(form.PileViews[0]->x(), 12);
         QCOMPARE(form.PileViews[0]->size(), QSize(109, 100));

@@ -5,11 +5,14 @@
 #include "resources/resourcestore.h"
 #include "settings/gamedata.h"
 #include "tablepicture/colorword.h"
+#include "tablepicture/gradient.h"
+#include "tablepicture/tiling.h"
 #include "tests/support/modalanswer.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QFrame>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -30,6 +33,36 @@ QByteArray Options(const QByteArray &lines) {
     return "[Main]\nInit=1\n[Options]\n" + lines;
 }
 
+// The window never shows more of the table picture than its largest client
+// area, nor more than the screen.
+QSize ShownPart(QSize screen) {
+    return QSize(692, 529).boundedTo(screen);
+}
+
+// A table picture the size of the whole screen, painted by `paint`: the
+// window's picture must be its top-left part, pixel for pixel.
+QImage TopLeftOfScreenSized(QSize screen, const std::function<void(QImage &)> &paint) {
+    QImage whole(screen, QImage::Format_RGB32);
+    whole.fill(ColorFromWord(clBtnFace));
+    paint(whole);
+    return whole.copy(QRect(QPoint(0, 0), ShownPart(screen)));
+}
+
+QImage Gradient(QSize screen, QColor start, QColor end, bool vertical, bool quality) {
+    return TopLeftOfScreenSized(screen, [&](QImage &whole) {
+        QPainter painter(&whole);
+        const TGradientRect rect{0, 0, screen.width(), screen.height()};
+        if (vertical)
+            PaintVerticalGradient(painter, start, end, rect, quality ? 16 : 32, quality);
+        else
+            PaintHorizontalGradient(painter, start, end, rect, quality ? 16 : 32, quality);
+    });
+}
+
+QImage Tiled(QSize screen, const QImage &tile) {
+    return TopLeftOfScreenSized(screen, [&](QImage &whole) { TileImage(whole, tile); });
+}
+
 } // namespace
 
 class MainFormBackgroundTest : public QObject {
@@ -45,7 +78,99 @@ private slots:
             QCOMPARE(view->BackgroundMode, FS_NORMAL);
         form.Client->grab();
         QVERIFY(form.Bevel1->isVisible());
-        QCOMPARE(form.TableBitmap->size(), QSize(1024, 768));
+        // A table that never shows a picture has none made for it.
+        QVERIFY(form.TableBitmap->isNull());
+    }
+
+    void thePictureIsTheShownPartOfAScreenSizedOne_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<QString>("painted");
+        const QSize ordinary(1280, 1024), large(3840, 2160), small(640, 480);
+        QTest::newRow("wallpaper")
+            << ordinary << QByteArray("BackgroundType=1\nImageNum=1\n") << "WALLBMP101";
+        QTest::newRow("odd-sized wallpaper, large screen")
+            << large << QByteArray("BackgroundType=1\nImageNum=6\n") << "WALLBMP106";
+        QTest::newRow("wallpaper, screen smaller than the window")
+            << small << QByteArray("BackgroundType=1\nImageNum=2\n") << "WALLBMP102";
+        QTest::newRow("bitmap file") << ordinary << QByteArray("BackgroundType=2\n") << "file";
+        QTest::newRow("missing bitmap file")
+            << ordinary << QByteArray("BackgroundType=2\nBitmap=/no/such.bmp\n") << "IMGWALLPAPER";
+        QTest::newRow("gradient across, dithered")
+            << ordinary << QByteArray("BackgroundType=3\nGradientDir=0\nGradientQuality=1\n")
+            << "gradient";
+        QTest::newRow("gradient across, plain")
+            << ordinary << QByteArray("BackgroundType=3\nGradientDir=0\nGradientQuality=0\n")
+            << "gradient";
+        QTest::newRow("gradient down, dithered, large screen")
+            << large << QByteArray("BackgroundType=3\nGradientDir=1\nGradientQuality=1\n")
+            << "gradient";
+        QTest::newRow("steep gradient down, screen smaller than the window")
+            << small
+            << QByteArray("BackgroundType=3\nGradientDir=1\nGradientQuality=1\n"
+                          "GradientStart=0\nGradientEnd=16777215\n")
+            << "gradient";
+    }
+
+    // Only the top-left part of the table picture is ever seen, so only that
+    // part is made; gradients are still laid out over the whole screen, so
+    // every pixel is what a screen-sized picture would show there.
+    void thePictureIsTheShownPartOfAScreenSizedOne() {
+        QFETCH(QSize, screen);
+        QFETCH(QByteArray, options);
+        QFETCH(QString, painted);
+        MainFormFixture f;
+        f.fake.metrics.size = screen;
+        QImage picture(33, 21, QImage::Format_RGB32);
+        for (int y = 0; y < 21; ++y)
+            for (int x = 0; x < 33; ++x)
+                picture.setPixelColor(x, y, QColor(x * 7, y * 11, 90));
+        const QString path = f.folder.filePath(QStringLiteral("table.bmp"));
+        QVERIFY(picture.save(path));
+        if (painted == "file")
+            options += "Bitmap=" + path.toUtf8() + "\n";
+        f.WriteIni(Options(options));
+        TMainForm &form = f.Show();
+
+        QImage expected;
+        if (painted == "gradient") {
+            const bool vertical = ReadSettingInt("Options", "GradientDir", 0) != 0;
+            const bool quality = ReadSettingInt("Options", "GradientQuality", 1) != 0;
+            expected = Gradient(screen,
+                                ColorFromWord(ReadSettingInt("Options", "GradientStart", 0xFF0000)),
+                                ColorFromWord(ReadSettingInt("Options", "GradientEnd", 0x800000)),
+                                vertical, quality);
+        } else {
+            expected = Tiled(screen, painted == "file" ? picture : LoadBitmapResource(painted));
+        }
+        QCOMPARE(form.TableBitmap->size(), ShownPart(screen));
+        QCOMPARE(*form.TableBitmap, expected);
+        QVERIFY(f.fake.errors.isEmpty());
+    }
+
+    // A table that starts solid gets its picture when it first shows one,
+    // and keeps it, unseen, when it turns solid again.
+    void aPictureIsMadeWhenTheTableFirstShowsOne() {
+        MainFormFixture f;
+        f.fake.metrics.size = QSize(1280, 1024);
+        f.WriteIni(Options("BackgroundType=0\nImageNum=3\n"));
+        TMainForm &form = f.Show();
+        QVERIFY(form.TableBitmap->isNull());
+        const auto chooseType = [&](QRadioButton *TOptionsDialogForm::*type) {
+            ModalAnswer answer(ModalAnswer::As<TOptionsDialogForm>([&](TOptionsDialogForm &dialog) {
+                (dialog.*type)->click();
+                dialog.OKBtn->click();
+            }));
+            form.mnuGameOptions->trigger();
+            QVERIFY(answer.Answered());
+        };
+        chooseType(&TOptionsDialogForm::RadioButtonWallpaper);
+        const QImage tiled = Tiled(QSize(1280, 1024), LoadBitmapResource("WALLBMP103"));
+        QCOMPARE(*form.TableBitmap, tiled);
+        QCOMPARE(form.PileViews[5]->BackgroundBitmap, form.TableBitmap);
+        chooseType(&TOptionsDialogForm::RadioButtonSolid);
+        QCOMPARE(*form.TableBitmap, tiled);
+        QCOMPARE(form.PileViews[5]->BackgroundMode, FS_NORMAL);
     }
 
     void wallpapersAreTiledFromTheTopLeft_data() {
@@ -130,9 +255,10 @@ private slots:
         const QImage &table = *form.TableBitmap;
         const QColor red(255, 0, 0), blue(0, 0, 255);
         QCOMPARE(table.pixelColor(0, 0), red);
-        QCOMPARE(table.pixelColor(1023, 767), blue);
-        QCOMPARE(table.pixelColor(1023, 0), vertical ? red : blue);
-        QCOMPARE(table.pixelColor(0, 767), vertical ? blue : red);
+        // Across the screen's 1024 pixels or down its 768, whichever part of
+        // them the window shows.
+        QCOMPARE(table, Gradient(QSize(1024, 768), red, blue, vertical, false));
+        QVERIFY(table != Gradient(QSize(1024, 768), red, blue, !vertical, false));
     }
 
     void theOptionsDialogChangesTheTable_data() {

@@ -233,6 +233,45 @@ private slots:
         QCOMPARE(GradientStep(Blue, DarkBlue, 1, 31).blue(), 251);
     }
 
+    // The table lays its gradient out over the whole screen but keeps only
+    // the part its window can show: that part must be exactly what a
+    // screen-sized picture would hold there, at any pixel ratio.
+    void aPictureSmallerThanTheRectangleHoldsItsTopLeftPart_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<bool>("quality");
+        for (qreal ratio : {1.0, 1.5, 2.0})
+            for (bool vertical : {false, true})
+                for (bool quality : {false, true})
+                    QTest::addRow("ratio %g, %s, %s", ratio, vertical ? "down" : "across",
+                                  quality ? "dithered" : "plain")
+                        << ratio << vertical << quality;
+    }
+
+    void aPictureSmallerThanTheRectangleHoldsItsTopLeftPart() {
+        QFETCH(qreal, ratio);
+        QFETCH(bool, vertical);
+        QFETCH(bool, quality);
+        const TGradientRect screen{0, 0, 1280, 1024};
+        const auto paint = [&](QSize logical) {
+            QImage image((QSizeF(logical) * ratio).toSize(), QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::magenta);
+            QPainter painter(&image);
+            if (vertical)
+                PaintVerticalGradient(painter, Qt::black, QColor(90, 200, 30), screen, 16, quality);
+            else
+                PaintHorizontalGradient(painter, Qt::black, QColor(90, 200, 30), screen, 16,
+                                        quality);
+            return image;
+        };
+        const QImage whole = paint(QSize(1280, 1024));
+        const QImage part = paint(QSize(692, 529));
+        QImage expected = whole.copy(QRect(QPoint(0, 0), part.size()));
+        expected.setDevicePixelRatio(ratio);
+        QCOMPARE(part, expected);
+    }
+
     void onlyTheRectangleIsPainted() {
         QImage image(100, 50, QImage::Format_RGB32);
         image.fill(Qt::magenta);
