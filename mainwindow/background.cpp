@@ -7,10 +7,9 @@
 #include "settings/settingkeys.h"
 #include "tablepicture/colorword.h"
 #include "tablepicture/gradient.h"
-#include "tablepicture/tiling.h"
+#include "tablepicture/tilecache.h"
 
 #include <QEvent>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -25,25 +24,24 @@ void TMainForm::LoadBackground() {
         return;
     if (TableBitmap->isNull())
         NewTableBitmap();
+    const qreal ratio = TableBitmap->devicePixelRatio();
     if (type == 1) {
         int number = ReadSetting(Setting::ImageNum);
         // Numbers without a wallpaper fall back to the first one.
         if (number > 7 || number < 0)
             number = 0;
-        TileImage(*TableBitmap,
-                  LoadSharpBitmapResource(QStringLiteral("WALLBMP%1").arg(100 + number),
-                                          TableBitmap->devicePixelRatio()));
+        const QString name = QStringLiteral("WALLBMP%1").arg(100 + number);
+        tableTiles.Tile(*TableBitmap, name, [&] { return LoadSharpBitmapResource(name, ratio); });
     } else if (type == 2) {
         const QString file = ReadSetting(Setting::Bitmap);
-        QImage picture;
-        if (!file.isEmpty() && QFileInfo(file).isFile())
-            picture.load(file);
+        const auto readFile = [&] { return QImage(file); };
         // A missing or unreadable file shows the built-in tile.
-        if (picture.isNull())
-            picture = TableBitmap->devicePixelRatio() > 1
-                          ? LoadSharpBitmapResource("IMGWALLPAPER", TableBitmap->devicePixelRatio())
-                          : imgWallpaper->pixmap().toImage();
-        TileImage(*TableBitmap, picture);
+        const QString key = FileKey(file);
+        if (key.isEmpty() || !tableTiles.Tile(*TableBitmap, key, readFile))
+            tableTiles.Tile(*TableBitmap, QStringLiteral("imgWallpaper"), [&] {
+                return ratio > 1 ? LoadSharpBitmapResource("IMGWALLPAPER", ratio)
+                                 : imgWallpaper->pixmap().toImage();
+            });
     } else if (type == 3) {
         const QColor start = ColorFromWord(ReadSetting(Setting::GradientStart));
         const QColor end = ColorFromWord(ReadSetting(Setting::GradientEnd));

@@ -3,6 +3,7 @@
 #include "pileview/cardpileview.h"
 #include "rules/table.h"
 #include "solver/solver.h"
+#include "tablepicture/tilecache.h"
 
 #include <QMainWindow>
 
@@ -188,6 +189,7 @@ private:
     std::uint64_t dealSeeds = 0;   // the generator's seedings when the hand was dealt
     bool hintLimited = false;      // the hint asked for leaves the shuffles out
     int readLeft = 0, readTop = 0; // the place restored at start
+    TTileCache tableTiles;         // the table picture's last tile
     QSize tableScreen;             // the screen the table picture is laid out on
     qreal tableRatio = 1;          // the pixel ratio it is, or would be, made at
     bool shown = false;

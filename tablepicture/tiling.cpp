@@ -8,11 +8,21 @@
 void TileImage(QImage &target, const QImage &tile) {
     if (tile.isNull())
         return;
+    TileDevicePixels(target, DeviceTile(tile, target.devicePixelRatio()));
+}
+
+QImage DeviceTile(const QImage &tile, double ratio) {
+    QImage device = ImageAtRatio(tile, tile.deviceIndependentSize().toSize(), ratio);
+    device.setDevicePixelRatio(1);
+    return device;
+}
+
+void TileDevicePixels(QImage &target, const QImage &deviceTile) {
+    if (deviceTile.isNull())
+        return;
     // Tiles are laid in device pixels: a tile whose size in the target's own
     // pixels is fractional still repeats without gaps or overlaps.
     const qreal ratio = target.devicePixelRatio();
-    QImage deviceTile = ImageAtRatio(tile, tile.deviceIndependentSize().toSize(), ratio);
-    deviceTile.setDevicePixelRatio(1);
     target.setDevicePixelRatio(1);
     QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);

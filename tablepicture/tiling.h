@@ -7,3 +7,9 @@ class QImage;
 // finer than the tile (a higher devicePixelRatio) gets the tile scaled
 // smoothly to its ratio, so the pattern keeps its size in the target's pixels.
 void TileImage(QImage &target, const QImage &tile);
+
+// The two halves of TileImage, for callers that lay one tile many times:
+// the tile brought to the device pixels of a target of `ratio`, and the
+// laying of such a tile, unscaled, over a target.
+QImage DeviceTile(const QImage &tile, double ratio);
+void TileDevicePixels(QImage &target, const QImage &deviceTile);

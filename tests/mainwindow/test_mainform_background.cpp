@@ -63,6 +63,17 @@ QImage Tiled(QSize screen, const QImage &tile) {
     return TopLeftOfScreenSized(screen, [&](QImage &whole) { TileImage(whole, tile); });
 }
 
+// Opens the Options dialog, checks the background type and presses OK;
+// true when the dialog was there to answer.
+bool AcceptOptionsWith(TMainForm &form, QRadioButton *TOptionsDialogForm::*type) {
+    ModalAnswer answer(ModalAnswer::As<TOptionsDialogForm>([&](TOptionsDialogForm &dialog) {
+        (dialog.*type)->click();
+        dialog.OKBtn->click();
+    }));
+    form.mnuGameOptions->trigger();
+    return answer.Answered();
+}
+
 } // namespace
 
 class MainFormBackgroundTest : public QObject {
@@ -156,19 +167,11 @@ private slots:
         f.WriteIni(Options("BackgroundType=0\nImageNum=3\n"));
         TMainForm &form = f.Show();
         QVERIFY(form.TableBitmap->isNull());
-        const auto chooseType = [&](QRadioButton *TOptionsDialogForm::*type) {
-            ModalAnswer answer(ModalAnswer::As<TOptionsDialogForm>([&](TOptionsDialogForm &dialog) {
-                (dialog.*type)->click();
-                dialog.OKBtn->click();
-            }));
-            form.mnuGameOptions->trigger();
-            QVERIFY(answer.Answered());
-        };
-        chooseType(&TOptionsDialogForm::RadioButtonWallpaper);
+        QVERIFY(AcceptOptionsWith(form, &TOptionsDialogForm::RadioButtonWallpaper));
         const QImage tiled = Tiled(QSize(1280, 1024), LoadBitmapResource("WALLBMP103"));
         QCOMPARE(*form.TableBitmap, tiled);
         QCOMPARE(form.PileViews[5]->BackgroundBitmap, form.TableBitmap);
-        chooseType(&TOptionsDialogForm::RadioButtonSolid);
+        QVERIFY(AcceptOptionsWith(form, &TOptionsDialogForm::RadioButtonSolid));
         QCOMPARE(*form.TableBitmap, tiled);
         QCOMPARE(form.PileViews[5]->BackgroundMode, FS_NORMAL);
     }
@@ -233,6 +236,33 @@ private slots:
         const QImage expected = kind == "picture" ? picture : LoadBitmapResource("IMGWALLPAPER");
         QCOMPARE(LoadBitmapResource("IMGWALLPAPER").size(), QSize(90, 90));
         QVERIFY(IsTiledWith(*form.TableBitmap, expected));
+        QVERIFY(f.fake.errors.isEmpty());
+    }
+
+    // The table keeps its tile from one Options dialog to the next, yet a
+    // picture file that was replaced, or another choice, is read again.
+    void afterOptionsTheTableShowsTheFileAsItIsNow() {
+        MainFormFixture f;
+        const auto pattern = [](int seed) {
+            QImage picture(29, 17, QImage::Format_RGB32);
+            for (int y = 0; y < 17; ++y)
+                for (int x = 0; x < 29; ++x)
+                    picture.setPixelColor(x, y, QColor(x * 4 + seed, y * 15, seed));
+            return picture;
+        };
+        const QString path = f.folder.filePath(QStringLiteral("table.bmp"));
+        QVERIFY(pattern(0).save(path));
+        f.WriteIni(Options("BackgroundType=2\nBitmap=" + path.toUtf8() + "\nImageNum=4\n"));
+        TMainForm &form = f.Show();
+        QVERIFY(IsTiledWith(*form.TableBitmap, pattern(0)));
+        const QString replacement = f.folder.filePath(QStringLiteral("new.bmp"));
+        QVERIFY(pattern(100).save(replacement));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(replacement, path));
+        QVERIFY(AcceptOptionsWith(form, &TOptionsDialogForm::RadioButtonBitmap));
+        QVERIFY(IsTiledWith(*form.TableBitmap, pattern(100)));
+        QVERIFY(AcceptOptionsWith(form, &TOptionsDialogForm::RadioButtonWallpaper));
+        QVERIFY(IsTiledWith(*form.TableBitmap, LoadBitmapResource("WALLBMP104")));
         QVERIFY(f.fake.errors.isEmpty());
     }
 
