@@ -3,7 +3,6 @@
 #include "platform/version.h"
 #include "qtplatform/helpviewer.h"
 #include "qtplatform/picturefiledialog.h"
-#include "qtplatform/soundbank.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -43,6 +42,8 @@ private:
 };
 
 } // namespace
+
+QtDesktop::QtDesktop(const QStringList &soundModules) : sounds({}, soundModules) {}
 
 qint64 QtDesktop::clockSeconds() {
     return QDateTime::currentSecsSinceEpoch();
@@ -93,11 +94,11 @@ void QtDesktop::showHelp(QWidget *parent, int topic) {
 }
 
 void QtDesktop::playSound(const QString &name) {
-    SoundBank::instance().play(name);
+    sounds.play(name);
 }
 
 void QtDesktop::preloadSounds() {
-    SoundBank::instance().preload();
+    sounds.preload();
 }
 
 bool QtDesktop::chooseColor(QWidget *parent, QColor initial, QColor *chosen) {

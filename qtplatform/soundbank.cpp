@@ -1,114 +1,93 @@
 #include "qtplatform/soundbank.h"
 
+#include "qtplatform/soundmodule.h"
 #include "resources/resourcestore.h"
 
-#include <QAbstractEventDispatcher>
-#include <QAudioDevice>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QHash>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 
-#include <algorithm>
-
-namespace {
-
-const QString kWaveFolder = QStringLiteral(":/wave/");
-
-bool DefaultOutputAvailable() {
-    return !QMediaDevices::defaultAudioOutput().isNull();
-}
-
-} // namespace
+#include <memory>
+#include <utility>
 
 // Lives on the bank's thread; every call reaches it through that thread's
 // event loop, which also feeds the effects while they play.
-class SoundBank::Player : public QObject {
+class SoundBank::Worker : public QObject {
 public:
-    void play(const QString &name) {
-        QSoundEffect *next = effect(name);
-        // Restarting an effect that is still draining can come to nothing,
-        // so the same effect again plays from its second voice.
-        if (next == playing)
-            next = effect(name, 1);
-        if (playing)
-            playing->stop();
-        next->play();
-        playing = next;
+    explicit Worker(SoundBank &owner) : bank(owner) {}
+
+    // Plays the effect asked for last. Each new effect stops the one before
+    // it, so of a burst that came faster than the thread could play (a deal,
+    // or everything asked for while the module loaded) only the last one
+    // would be heard anyway; starting and stopping the others on the way
+    // could silence it.
+    void playLatest() {
+        QString path;
+        {
+            const std::lock_guard<std::mutex> lock(bank.requestLock);
+            path = std::exchange(bank.requested, QString());
+        }
+        if (SoundPlayer *player = ready())
+            player->play(path);
     }
 
-    void preload() {
-        const QStringList names = QDir(kWaveFolder).entryList(QDir::Files);
-        for (const QString &name : names)
-            effect(name);
+    void preload(const QStringList &paths) {
+        if (SoundPlayer *player = ready())
+            for (const QString &path : paths)
+                player->load(path);
     }
 
-    // Effects, not voices.
-    int loadedCount() const {
-        return static_cast<int>(
-            std::count_if(effects.keyBegin(), effects.keyEnd(),
-                          [](const QString &key) { return !key.endsWith(QLatin1String("#2")); }));
-    }
+    int loadedCount() const { return loaded ? loaded->loadedCount() : 0; }
 
-    // Qt's sample cache can deadlock at process exit while it is still
-    // decoding a sample, so loads finish (for a bounded time) before the
-    // effects go.
     void finish() {
-        const auto loading = [this] {
-            return std::any_of(effects.cbegin(), effects.cend(), [](const QSoundEffect *e) {
-                return e->status() == QSoundEffect::Loading;
-            });
-        };
-        const QDeadlineTimer deadline(2000);
-        while (loading() && !deadline.hasExpired())
-            QThread::currentThread()->eventDispatcher()->processEvents(QEventLoop::AllEvents);
-        qDeleteAll(effects);
-        effects.clear();
-        playing = nullptr;
+        if (loaded)
+            loaded->finish();
+        loaded.reset();
     }
 
 private:
-    // Each effect has two voices over the one sample, which Qt's sample
-    // cache loads once.
-    QSoundEffect *effect(const QString &name, int voice = 0) {
-        QSoundEffect *&slot = effects[voice == 0 ? name : name + QStringLiteral("#2")];
-        // An effect that failed (its device went away, say) is loaded afresh.
-        if (slot && slot->status() == QSoundEffect::Error) {
-            if (playing == slot)
-                playing = nullptr;
-            delete slot;
-            slot = nullptr;
+    // The player when sound can be heard now. Outputs come and go (a
+    // server restarts, a device is plugged in), so that is asked each time;
+    // a module that did not load is not tried again.
+    SoundPlayer *ready() {
+        const bool askTheSystem = !bank.outputAvailable;
+        if (askTheSystem ? !SoundServerReachable() : !bank.outputAvailable())
+            return silent(QStringLiteral("no audio output was found"));
+        if (!loaded && !moduleFailed) {
+            QString why;
+            loaded = LoadSoundPlayer(bank.modules, &why);
+            if (!loaded) {
+                moduleFailed = true;
+                return silent(why);
+            }
         }
-        if (!slot) {
-            slot = new QSoundEffect(this);
-            slot->setLoopCount(1);
-            slot->setSource(QUrl(QStringLiteral("qrc") + WaveResourcePath(name)));
-        }
-        return slot;
+        if (!loaded)
+            return nullptr;
+        if (askTheSystem && !loaded->hasOutput())
+            return silent(QStringLiteral("no audio output was found"));
+        return loaded.get();
     }
 
-    QHash<QString, QSoundEffect *> effects;
-    QSoundEffect *playing = nullptr;
+    SoundPlayer *silent(const QString &why) {
+        if (!bank.silenceExplained.exchange(true))
+            qWarning("corvale: sound effects are off: %s", qUtf8Printable(why));
+        return nullptr;
+    }
+
+    SoundBank &bank;
+    std::unique_ptr<SoundPlayer> loaded;
+    bool moduleFailed = false;
 };
 
-SoundBank &SoundBank::instance() {
-    static SoundBank bank;
-    // The program's bank outlives the application object; its effects must
-    // go while the audio system is still there.
-    static const bool stopsWithTheApplication = [] {
-        qAddPostRoutine([] { SoundBank::instance().stop(); });
-        return true;
-    }();
-    Q_UNUSED(stopsWithTheApplication);
-    return bank;
+QStringList SoundBank::DefaultModules() {
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QString name = QStringLiteral(CORVALE_SOUND_MODULE_NAME);
+    return {QDir::cleanPath(program.filePath(QStringLiteral(CORVALE_SOUND_MODULE_DIR "/") + name)),
+            program.filePath(name)};
 }
 
-SoundBank::SoundBank(std::function<bool()> available)
-    : outputAvailable(available ? std::move(available) : DefaultOutputAvailable) {
+SoundBank::SoundBank(std::function<bool()> available, QStringList moduleFiles)
+    : outputAvailable(std::move(available)), modules(std::move(moduleFiles)) {
     thread.setObjectName(QStringLiteral("Sound effects"));
 }
 
@@ -121,44 +100,57 @@ bool SoundBank::start() {
     QCoreApplication *application = QCoreApplication::instance();
     if (!application)
         return false;
-    if (player)
+    if (worker)
         return true;
-    player = new Player;
-    player->moveToThread(&thread);
+    worker = new Worker(*this);
+    worker->moveToThread(&thread);
     thread.start();
+    // The effects must go while the audio system is still there.
     beforeQuit = QObject::connect(application, &QCoreApplication::aboutToQuit, [this] { stop(); });
     return true;
 }
 
 void SoundBank::stop() {
-    if (!player)
+    if (!worker)
         return;
     QObject::disconnect(beforeQuit);
     QMetaObject::invokeMethod(
-        player, [this] { player->finish(); }, Qt::BlockingQueuedConnection);
+        worker, [this] { worker->finish(); }, Qt::BlockingQueuedConnection);
     thread.quit();
     thread.wait();
-    delete player;
-    player = nullptr;
+    delete worker;
+    worker = nullptr;
 }
 
 void SoundBank::play(const QString &name) {
-    if (!QFile::exists(WaveResourcePath(name)) || !outputAvailable() || !start())
+    const QString path = WaveResourcePath(name);
+    if (!QFile::exists(path) || !start())
         return;
-    QMetaObject::invokeMethod(player, [this, name] { player->play(name); });
+    {
+        const std::lock_guard<std::mutex> lock(requestLock);
+        const bool waiting = !requested.isEmpty();
+        requested = path;
+        if (waiting)
+            return;
+    }
+    QMetaObject::invokeMethod(worker, [this] { worker->playLatest(); });
 }
 
 void SoundBank::preload() {
-    if (!outputAvailable() || !start())
+    const QString folder = WaveResourcePath(QString());
+    QStringList paths;
+    for (const QString &name : QDir(folder).entryList(QDir::Files))
+        paths.append(folder + name);
+    if (!start())
         return;
-    QMetaObject::invokeMethod(player, [this] { player->preload(); });
+    QMetaObject::invokeMethod(worker, [this, paths] { worker->preload(paths); });
 }
 
 int SoundBank::loadedCount() {
-    if (!player)
+    if (!worker)
         return 0;
     int count = 0;
     QMetaObject::invokeMethod(
-        player, [this] { return player->loadedCount(); }, Qt::BlockingQueuedConnection, &count);
+        worker, [this] { return worker->loadedCount(); }, Qt::BlockingQueuedConnection, &count);
     return count;
 }

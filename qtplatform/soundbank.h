@@ -2,32 +2,45 @@
 
 #include <QMetaObject>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
+#include <mutex>
 
 // The compiled-in wave effects (":/wave/NAME"), each loaded once. They play
 // on a thread of their own with its own event loop, so a user-interface
 // thread that is busy or pausing between automatic moves never silences
 // them. Starting one stops whichever is still playing, as a single sound
-// channel would, and nothing loops. On a machine without an audio output
-// nothing is loaded or played, so no effect can fail and print an error.
+// channel would, and nothing loops.
+//
+// The player comes from the sound module (soundplayer.h), which that thread
+// loads at the first effect or preload, so the program's start never waits
+// for it nor maps the audio system's libraries. The effect asked for last
+// while it loads plays once it is there: any before it would have been
+// stopped by it at once. Without an audio output, or without a module that
+// loads, the game stays silent and says why on standard error, once.
 class SoundBank {
 public:
-    static SoundBank &instance();
+    // Where the program looks for the module: the library folder an install
+    // puts it in, then the program's own folder (a build).
+    static QStringList DefaultModules();
 
-    // outputAvailable answers whether the machine can play sound now; tests
-    // pass their own. The default asks Qt for the default audio output.
-    explicit SoundBank(std::function<bool()> outputAvailable = {});
+    // outputAvailable answers, on the bank's thread, whether the machine can
+    // play sound; tests pass their own. The default looks for a sound server
+    // before the module is loaded and then asks the module for the default
+    // audio output.
+    explicit SoundBank(std::function<bool()> outputAvailable = {},
+                       QStringList modules = DefaultModules());
     ~SoundBank();
     SoundBank(const SoundBank &) = delete;
     SoundBank &operator=(const SoundBank &) = delete;
 
     // Starts the effect and returns at once; an unknown name plays nothing.
     void play(const QString &name);
-    // Loads every effect ahead of its first use. The first question to the
-    // audio system can take a while, so the main window calls this after its
-    // first frame rather than at start-up.
+    // Loads every effect ahead of its first use. The main window calls this
+    // after its first frame rather than at start-up.
     void preload();
     // How many effects have been loaded; waits for the requests before it.
     int loadedCount();
@@ -36,11 +49,18 @@ public:
     void stop();
 
 private:
-    class Player;
+    class Worker;
     bool start();
 
     std::function<bool()> outputAvailable;
+    QStringList modules;
+    // The effect asked for last that the thread has yet to take; empty when
+    // there is none.
+    std::mutex requestLock;
+    QString requested;
+    // Why the bank is silent has been said; once is enough.
+    std::atomic<bool> silenceExplained = false;
     QMetaObject::Connection beforeQuit;
     QThread thread;
-    Player *player = nullptr;
+    Worker *worker = nullptr;
 };

@@ -77,7 +77,7 @@ private:
 // with-pulseaudio) and the real desktop: the cascade of hand 1.
 class PulseAudioSoundTest : public QObject {
     Q_OBJECT
-    QtDesktop real;
+    QtDesktop real{QStringList{QStringLiteral(CORVALE_SOUND_MODULE_FILE)}};
 
 private slots:
     void initTestCase() { setDesktop(&real); }

@@ -1,13 +1,17 @@
 #include "qtplatform/soundbank.h"
+#include "qtplatform/soundmodule.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
+#include <QLibraryInfo>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
 const QStringList kEffects = {"SOUND_SHUFFLE",    "SOUND_CARD", "SOUND_CARD_UP", "SOUND_CARD_DOWN",
                               "SOUND_FOUNDATION", "SOUND_FULL", "SOUND_ERROR",   "SOUND_HISCORE"};
+// The module as the build made it, and one that loads but plays nothing.
+const QString kModule = QStringLiteral(CORVALE_SOUND_MODULE_FILE);
+const QString kOtherVersion = QStringLiteral(CORVALE_OTHER_VERSION_MODULE_FILE);
 
 QStringList printed;
 
@@ -27,6 +31,7 @@ void PlayBurst(SoundBank &bank) {
 
 class SoundBankTest : public QObject {
     Q_OBJECT
+    QTemporaryDir folder;
 
 private slots:
     void init() {
@@ -35,28 +40,55 @@ private slots:
     }
     void cleanup() { qInstallMessageHandler(nullptr); }
 
-    void withoutAnOutputNothingLoadsPlaysOrPrints() {
-        SoundBank bank([] { return false; });
+    void withoutAnOutputNothingLoadsOrPlaysAndTheReasonIsSaidOnce() {
+        SoundBank bank([] { return false; }, {kModule});
         PlayBurst(bank);
         QCOMPARE(bank.loadedCount(), 0);
-        QCOMPARE(printed, QStringList());
+        QCOMPARE(printed, QStringList{"corvale: sound effects are off: no audio output was found"});
     }
 
-    void thisMachineWithoutAnAudioDeviceStaysSilent() {
-        // The audio system may say once that it found no server; what counts
-        // is that no effect adds a message of its own.
-        qInstallMessageHandler(nullptr);
-        if (!QMediaDevices::defaultAudioOutput().isNull())
-            QSKIP("this machine has an audio output");
-        qInstallMessageHandler(Record);
-        SoundBank bank;
+    void thisMachineWithoutASoundServerStaysSilent() {
+        if (SoundServerReachable())
+            QSKIP("this machine has a sound server");
+        SoundBank bank({}, {kModule});
         PlayBurst(bank);
         QCOMPARE(bank.loadedCount(), 0);
-        QCOMPARE(printed, QStringList());
+        QCOMPARE(printed, QStringList{"corvale: sound effects are off: no audio output was found"});
+    }
+
+    void aMissingOrBrokenModuleLeavesTheGameSilentAndSaysWhyOnce_data() {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("said");
+        const QString missing = folder.filePath(QStringLiteral("corvale-sound.so"));
+        QTest::newRow("missing") << missing << "no sound module at " + missing;
+        const QString text = folder.filePath(QStringLiteral("text.so"));
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a library\n") > 0);
+        file.close();
+        QTest::newRow("not a library") << text << text;
+        const QString core =
+            QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6");
+        QTest::newRow("no entry point") << core << core + " is not a sound module";
+        QTest::newRow("another version")
+            << kOtherVersion << kOtherVersion + " was built for another version of the game";
+    }
+    void aMissingOrBrokenModuleLeavesTheGameSilentAndSaysWhyOnce() {
+        QFETCH(QString, module);
+        QFETCH(QString, said);
+        SoundBank bank([] { return true; }, {module});
+        PlayBurst(bank);
+        QCOMPARE(bank.loadedCount(), 0);
+        QCOMPARE(printed.size(), 1);
+        QVERIFY2(printed.first().startsWith("corvale: sound effects are off: "),
+                 qPrintable(printed.first()));
+        QVERIFY2(printed.first().contains(said), qPrintable(printed.first()));
     }
 
     void eachEffectLoadsOnceAndUnknownNamesPlayNothing() {
-        SoundBank bank([] { return true; });
+        // The first module file that exists is the one loaded.
+        SoundBank bank([] { return true; },
+                       {folder.filePath(QStringLiteral("absent/corvale-sound.so")), kModule});
+        // Asked for while the module is still loading, and not lost.
         bank.play("SOUND_CARD");
         bank.play("SOUND_CARD");
         QCOMPARE(bank.loadedCount(), 1);
