@@ -1,3 +1,4 @@
+#include "../support/keybykey.h"
 #include "mainformfixture.h"
 #include "mainwindow/statuspanels.h"
 #include "platform/version.h"
@@ -207,6 +208,56 @@ private slots:
         QCOMPARE(ReadSettingInt("Stats", "Games", 0), recorded ? 6 : 5);
         QCOMPARE(ReadSettingInt("Stats", "Wins", 0), 1);
         QCOMPARE(ReadSettingInt("Stats", "Score", 0), recorded ? 117 : 100);
+    }
+
+    // Closing stores the hand's statistics and the window's place in one
+    // replacement of the file, with the bytes they had written key by key.
+    void closingGivesTheBytesOfItsWritesOneByOne_data() {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<int>("moves");
+        QTest::newRow("a fresh file, a hand in progress")
+            << QByteArray("[Main]\nInit=1\n[Options]\nConfirmationsEnabled=0\n") << 2;
+        QTest::newRow("CRLF, other case, no move")
+            << QByteArray("[MAIN]\r\nINIT=1\r\nheight=600\r\nLeft=3\r\n[stats]\r\nGames=9\r\n")
+            << 0;
+    }
+    void closingGivesTheBytesOfItsWritesOneByOne() {
+        QFETCH(QByteArray, start);
+        QFETCH(int, moves);
+        MainFormFixture f;
+        f.WriteIni(start);
+        f.Show();
+        f.MakeMoves(moves, 17);
+        f.fake.confirmAnswer = true;
+        QVERIFY(f.Close());
+        const QByteArray closed = f.Ini();
+        // The values as they were stored, in the order they are written.
+        OpenSettingsIn(f.folder.path());
+        QList<TKeyWrite> writes;
+        const QStringList stats = {"Games", "Wins", "Score"};
+        const QStringList place = {"State", "Height", "Width", "Top", "Left"};
+        if (moves > 0)
+            for (const QString &key : stats)
+                writes.append({"Stats", key, ReadSettingString("Stats", key, QString())});
+        for (const QString &key : place)
+            writes.append({"Main", key, ReadSettingString("Main", key, QString())});
+        CloseSettings();
+        QCOMPARE(writes.at(moves > 0 ? 3 : 0).value, QStringLiteral("0"));
+        QCOMPARE(closed, WrittenKeyByKey(start, writes));
+        QCOMPARE(f.fake.errors, QStringList());
+    }
+
+    void aFileNobodyMayWriteIsReportedOnceAtClose() {
+        MainFormFixture f;
+        const QByteArray start = "[Main]\nInit=1\n[Options]\nConfirmationsEnabled=0\n";
+        f.WriteIni(start);
+        f.Show();
+        f.MakeMoves(2, 17);
+        QVERIFY(QFile::setPermissions(f.IniPath(), QFile::ReadOwner | QFile::ReadGroup));
+        QVERIFY(f.Close());
+        QCOMPARE(f.fake.errors, QStringList{"Unable to write to " + f.IniPath()});
+        QCOMPARE(f.Ini(), start);
+        QFile::setPermissions(f.IniPath(), QFile::ReadOwner | QFile::WriteOwner);
     }
 
     void aWonHandClosesWithoutAQuestionAndCountsAsAWin() {
