@@ -4,9 +4,12 @@
 #include "platform/desktop.h"
 #include "sound/sound.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 constexpr int kPeekMilliseconds = 3000;
@@ -48,6 +51,10 @@ TPeekForm::TPeekForm(QWidget *owner, TCardPile &handOverPile, int &resultSlot)
     connect(btnCancel, &QPushButton::clicked, this, &TPeekForm::btnCancelClick);
     connect(btnOK, &QPushButton::clicked, this, &TPeekForm::btnOKClick);
     connect(TimerPeek, &QTimer::timeout, this, &TPeekForm::TimerPeekTimer);
+    // The buttons would take the arrow keys to move the focus between them.
+    btnCancel->installEventFilter(this);
+    btnOK->installEventFilter(this);
+    connect(CardPileViewPeek, &TCardPileView::MouseDown, this, [this] { ShowKeyCard(-1); });
     FormCreate();
 }
 
@@ -115,4 +122,69 @@ void TPeekForm::btnCancelClick() {
 void TPeekForm::TimerPeekTimer() {
     TimerPeek->stop();
     btnCancelClick();
+}
+
+// From the keyboard: the arrow keys move a frame among the fan's cards and
+// Enter picks the framed card as a click on it would. The buttons keep their
+// own keys; after a pick the focus goes to OK, so a second Enter accepts.
+
+void TPeekForm::keyPressEvent(QKeyEvent *event) {
+    if (!CardKey(*event))
+        QDialog::keyPressEvent(event);
+}
+
+bool TPeekForm::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool arrow = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right ||
+                           key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
+        if (arrow && CardKey(*key))
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TPeekForm::CardKey(const QKeyEvent &event) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const TCardPile &pile = *CardPileViewPeek->CardPile;
+    const int last = std::max(0, static_cast<int>(pile.Cards.size()) - 1);
+    switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        // The first arrow key shows the top card, the one a draw replaces.
+        ShowKeyCard(keyCard < 0 ? last : std::max(0, keyCard - 1));
+        return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        ShowKeyCard(keyCard < 0 ? last : std::min(last, keyCard + 1));
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // A focused button takes its own Enter before the dialog sees it.
+        if (keyCard < 0)
+            return false;
+        CardPileViewPeek->ClickedCard = pile.Cards.isEmpty() ? nullptr : pile.Cards.at(keyCard);
+        CardPileViewPeekClick();
+        if (btnOK->isEnabled()) {
+            ShowKeyCard(last); // the picked card, now on top
+            btnOK->setFocus();
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TPeekForm::ShowKeyCard(int index) {
+    keyCard = index;
+    if (index < 0) {
+        CardPileViewPeek->SetFocusFrame(QRect());
+        return;
+    }
+    CardPileViewPeek->SetFocusFrame(
+        QRect(static_cast<int>(static_cast<float>(index) * CardPileViewPeek->XOffset), 0,
+              TCard::CardWidth(), TCard::CardHeight()));
+    CardPileViewPeek->setFocus();
 }

@@ -33,10 +33,19 @@ public:
     void btnCancelClick();
     void TimerPeekTimer();
 
+    // The card the arrow keys have reached, -1 until the first arrow key.
+    int KeyCard() const { return keyCard; }
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool CardKey(const QKeyEvent &event);
+    void ShowKeyCard(int index);
+
+    int keyCard = -1;
     TCardPile &handOver;
     int &result;
 };

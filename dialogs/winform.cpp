@@ -7,6 +7,7 @@
 #include "resources/resourcestore.h"
 #include "sound/sound.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 
@@ -89,4 +90,18 @@ void TWinForm::SpeedButton1Click() {
 void TWinForm::SpeedButton2Click() {
     WinAnswer = true;
     accept();
+}
+
+// The answers have no focus of their own, so that nothing is drawn over the
+// picture; from the keyboard Y or Enter answers Yes and N answers No. Esc
+// closes the dialog as its close button does.
+void TWinForm::keyPressEvent(QKeyEvent *event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int key = event->key();
+    if (plain && (key == Qt::Key_Y || key == Qt::Key_Return || key == Qt::Key_Enter))
+        SpeedButton1->click();
+    else if (plain && key == Qt::Key_N)
+        SpeedButton2->click();
+    else
+        QDialog::keyPressEvent(event);
 }

@@ -169,10 +169,16 @@ public slots:
                           Qt::KeyboardModifiers shift, int x, int y);
     void FoundationClick(TCardPileView *sender);
 
+    // Keyboard play: the pile the arrow keys have reached, and whether its
+    // frame shows (from the first arrow key until the mouse is used on a pile).
+    TCardPileView *KeyPile() const { return keyPile; }
+    bool KeyFocusShown() const { return keyFocusShown; }
+
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void FormCreate(const QString &settingsFolder);
@@ -184,6 +190,9 @@ private:
     void CreateHint();
     TCardPileView *CreatePileView(const QString &name, QRect place);
     QList<TCardPileView *> TablePileViews() const;
+    bool TableKey(const QKeyEvent &event);
+    void MouseOnPile(TCardPileView *view);
+    void ShowKeyFocus(bool visible);
 
     QSize minimumTrack;
     std::uint64_t dealSeeds = 0;   // the generator's seedings when the hand was dealt
@@ -195,4 +204,6 @@ private:
     bool shown = false;
     bool activated = false;
     bool closing = false;
+    TCardPileView *keyPile = nullptr;
+    bool keyFocusShown = false;
 };

@@ -28,6 +28,10 @@ void TMainForm::CreateClientArea() {
     };
     Client->OnResize = [this] { FormResize(); };
     setCentralWidget(Client);
+    // The table takes the keys (arrows and Enter) that play it; it draws no
+    // focus of its own, so this shows nothing to a player of the mouse.
+    Client->setFocusPolicy(Qt::StrongFocus);
+    Client->setFocus();
     Client->setFixedWidth(CLIENT_WIDTH);
 
     Bevel1 = new QFrame(Client);
@@ -56,6 +60,8 @@ TCardPileView *TMainForm::CreatePileView(const QString &name, QRect place) {
     auto *view = new TCardPileView(Client);
     view->setObjectName(name);
     view->setGeometry(place);
+    // The mouse takes over from the keyboard before the press is handled.
+    connect(view, &TCardPileView::MouseDown, this, [this, view] { MouseOnPile(view); });
     return view;
 }
 

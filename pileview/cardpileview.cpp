@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
 TCardPileView::TCardPileView(QWidget *owner) : QWidget(owner), CardPile(new TCardPile(this)) {
     resize(TCard::CardWidth(), TCard::CardHeight());
@@ -92,6 +93,28 @@ void TCardPileView::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, composed);
+    if (!focusFrame.isNull())
+        PaintFocusFrame(painter);
+}
+
+void TCardPileView::SetFocusFrame(const QRect &frame) {
+    if (frame == focusFrame)
+        return;
+    focusFrame = frame;
+    update();
+}
+
+void TCardPileView::PaintFocusFrame(QPainter &painter) const {
+    // Yellow inside black reads on every table colour and on the cards.
+    const QRect outer = focusFrame.intersected(rect());
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(outer.adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(Qt::yellow, 2));
+    painter.drawRect(outer.adjusted(2, 2, -2, -2));
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(outer.adjusted(3, 3, -4, -4));
 }
 
 void TCardPileView::HitTest(int x, int y) {

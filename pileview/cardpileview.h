@@ -56,6 +56,10 @@ public:
     static void LoadPileBitmaps();
     // Paints at once, as the table changes card by card.
     void Repaint() { repaint(); }
+    // The keyboard's place on this view, framed on top of the picture; a null
+    // rectangle (the start) draws nothing, so mouse play looks as it always did.
+    QRect FocusFrame() const { return focusFrame; }
+    void SetFocusFrame(const QRect &frame);
     // The control as it paints itself: background, frame, cards or mark, at
     // the pixel ratio of its screen. Layout stays in the view's own pixels;
     // a higher ratio only draws each of them finer.
@@ -82,8 +86,10 @@ private:
     void HitTest(int x, int y);
     void PaintBackground(QPainter &canvas) const;
     void PaintCards(QPainter &canvas) const;
+    void PaintFocusFrame(QPainter &painter) const;
 
     bool leftPressed = false;
+    QRect focusFrame;
 };
 
 using _PileBitmap = TCardPileView::_PileBitmap;

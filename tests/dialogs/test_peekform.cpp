@@ -184,6 +184,75 @@ private slots:
         QVERIFY(!f.form->TimerPeek->isActive());
     }
 
+    // Arrow keys frame a card (the first shows the top one), Enter picks it as
+    // a click would and hands the focus to OK, whose Enter accepts.
+    void theKeyboardPicksACardAsAClickDoes_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("framed");
+        QTest::addColumn<QList<int>>("order");
+        const int L = Qt::Key_Left, R = Qt::Key_Right, U = Qt::Key_Up;
+        QTest::newRow("first arrow frames the top card")
+            << QList<int>{L} << 2 << QList<int>{0, 1, 2};
+        QTest::newRow("left to the bottom card") << QList<int>{L, L, L} << 0 << QList<int>{1, 2, 0};
+        QTest::newRow("stops at the bottom")
+            << QList<int>{L, L, L, L, L} << 0 << QList<int>{1, 2, 0};
+        QTest::newRow("stops at the top") << QList<int>{R, R, L, R, R} << 2 << QList<int>{0, 1, 2};
+        QTest::newRow("up is left") << QList<int>{U, U} << 1 << QList<int>{0, 2, 1};
+    }
+
+    void theKeyboardPicksACardAsAClickDoes() {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, framed);
+        QFETCH(QList<int>, order);
+        PeekFixture f(1);
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        QCOMPARE(f.form->KeyCard(), -1);
+        QVERIFY(f.form->CardPileViewPeek->FocusFrame().isNull());
+        QVERIFY(f.form->btnCancel->hasFocus());
+        for (int key : keys)
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+        QCOMPARE(f.form->KeyCard(), framed);
+        QCOMPARE(f.form->CardPileViewPeek->FocusFrame(), QRect(16 * framed, 0, 72, 100));
+        QVERIFY(f.form->TimerPeek->isActive()); // looking costs no time
+        QCOMPARE(f.result, 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.Order(), order);
+        QCOMPARE(f.form->PanelStatusBar->text(), Chosen);
+        QVERIFY(!f.form->TimerPeek->isActive());
+        QVERIFY(f.form->btnOK->hasFocus());
+        QCOMPARE(f.form->KeyCard(), 2); // the frame follows the card to the top
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!f.form->isVisible());
+        QCOMPARE(f.result, 1);
+    }
+
+    void theKeyboardNeedsAnAllowanceAsTheMouseDoes() {
+        PeekFixture f(0);
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        QTest::keyClick(f.form->btnCancel, Qt::Key_Left);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(fake.sounds, QStringList{QStringLiteral("SOUND_ERROR")});
+        QCOMPARE(f.Order(), QList<int>({0, 1, 2}));
+        QVERIFY(!f.form->btnOK->isEnabled());
+        QVERIFY(f.form->TimerPeek->isActive());
+        QVERIFY(f.form->isVisible());
+        // Esc still cancels from the framed fan.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!f.form->isVisible());
+        QCOMPARE(f.result, 0);
+    }
+
+    void aMousePressHidesTheCardFrame() {
+        PeekFixture f(1);
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        QTest::keyClick(f.form->btnCancel, Qt::Key_Right);
+        QVERIFY(!f.form->CardPileViewPeek->FocusFrame().isNull());
+        f.Click(OnCard(0));
+        QVERIFY(f.form->CardPileViewPeek->FocusFrame().isNull());
+        QCOMPARE(f.form->KeyCard(), -1);
+        QCOMPARE(f.Order(), QList<int>({1, 2, 0}));
+    }
+
     void theDialogIsCentredOverItsOwnerAndKeptOnScreen_data() {
         QTest::addColumn<QRect>("owner");
         QTest::addColumn<QPoint>("place");

@@ -115,6 +115,10 @@ private slots:
         QTest::newRow("No") << "no" << false << true;
         QTest::newRow("close box leaves false") << "close" << false << false;
         QTest::newRow("close box leaves true") << "close" << true << true;
+        QTest::newRow("Y key") << "Y" << true << false;
+        QTest::newRow("Enter answers Yes") << "Return" << true << false;
+        QTest::newRow("N key") << "N" << false << true;
+        QTest::newRow("Esc closes as the close box") << "Escape" << true << true;
     }
 
     void theAnswerIsSetByTheButtonsOnly() {
@@ -128,8 +132,10 @@ private slots:
             QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
         else if (way == QLatin1String("no"))
             QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
-        else
+        else if (way == QLatin1String("close"))
             form.close();
+        else
+            QTest::keyClick(&form, static_cast<Qt::Key>(QKeySequence::fromString(way)[0].key()));
         QVERIFY(!form.isVisible());
         QCOMPARE(WinAnswer, after);
     }
