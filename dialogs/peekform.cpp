@@ -25,6 +25,7 @@ TPeekForm::TPeekForm(QWidget *owner, TCardPile &handOverPile, int &resultSlot)
     CardPileViewPeek->setGeometry(4, 5, 365, 100);
     CardPileViewPeek->XOffset = 16.0f;
     CardPileViewPeek->State = FS_EMPTY;
+    CardPileViewPeek->setAccessibleName(QStringLiteral("Cards of the fan"));
 
     // Esc works Cancel; Enter works whichever button has the focus, Cancel at first.
     btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);

@@ -36,6 +36,10 @@ TWinForm::TWinForm(QWidget *parent) : QDialog(parent) {
 
     SpeedButton1 = AddAnswerButton("SpeedButton1", QSize(Scaled(49), Scaled(31)));
     SpeedButton2 = AddAnswerButton("SpeedButton2", QSize(Scaled(50), Scaled(31)));
+    SpeedButton1->setAccessibleName(QStringLiteral("Yes"));
+    SpeedButton2->setAccessibleName(QStringLiteral("No"));
+    setAccessibleDescription(
+        QStringLiteral("Congratulations - You Won! Would you like to play another hand?"));
     connect(SpeedButton1, &QToolButton::clicked, this, &TWinForm::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TWinForm::SpeedButton2Click);
 }

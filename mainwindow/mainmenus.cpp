@@ -75,6 +75,7 @@ void TMainForm::CreatePileViews() {
         fan->NumVisibleCards = 3;
         fan->XOffsetHidden = 3.0f;
         fan->State = FS_EMPTY;
+        fan->setAccessibleName(QStringLiteral("Fan %1").arg(i + 1));
         connect(fan, &TCardPileView::Click, this, &TMainForm::TableauClick);
         connect(fan, &TCardPileView::MouseDown, this, &TMainForm::TableauMouseDown);
         PileViews[i] = fan;
@@ -87,6 +88,7 @@ void TMainForm::CreatePileViews() {
         foundation->XOffsetHidden = 2.0f;
         foundation->YOffsetHidden = 2.0f;
         foundation->State = FS_LATTICE;
+        foundation->setAccessibleName(QStringLiteral("Foundation %1").arg(i + 1));
         connect(foundation, &TCardPileView::Click, this, &TMainForm::FoundationClick);
         PileViews[FIRST_FOUNDATION_VIEW + i] = foundation;
     }
@@ -95,6 +97,7 @@ void TMainForm::CreatePileViews() {
     deck->XOffsetHidden = 2.0f;
     deck->YOffsetHidden = 2.0f;
     deck->State = FS_RECYCLE;
+    deck->setAccessibleName(QStringLiteral("Deck"));
     connect(deck, &TCardPileView::Click, this, &TMainForm::DeckClick);
 }
 

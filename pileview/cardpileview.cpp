@@ -2,7 +2,9 @@
 
 #include "model/imagelist.h"
 #include "model/pilemarks.h"
+#include "pileview/pileaccessible.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +15,15 @@ TCardPileView::TCardPileView(QWidget *owner) : QWidget(owner), CardPile(new TCar
     // The view covers its whole area, so the parent need not paint behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     LoadPileBitmaps();
+    TPileViewAccessible::Install();
+}
+
+void TCardPileView::Repaint() {
+    repaint();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 TCardPileView::~TCardPileView() {
@@ -102,6 +113,11 @@ void TCardPileView::SetFocusFrame(const QRect &frame) {
         return;
     focusFrame = frame;
     update();
+    // A screen reader follows the keyboard to the framed pile.
+    if (!frame.isNull() && QAccessible::isActive()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void TCardPileView::PaintFocusFrame(QPainter &painter) const {

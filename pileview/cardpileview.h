@@ -54,8 +54,9 @@ public:
     QPoint GraspPoint;
 
     static void LoadPileBitmaps();
-    // Paints at once, as the table changes card by card.
-    void Repaint() { repaint(); }
+    // Paints at once, as the table changes card by card, and tells assistive
+    // technology that the cards changed.
+    void Repaint();
     // The keyboard's place on this view, framed on top of the picture; a null
     // rectangle (the start) draws nothing, so mouse play looks as it always did.
     QRect FocusFrame() const { return focusFrame; }
