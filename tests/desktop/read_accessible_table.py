@@ -9,6 +9,7 @@ piles and the score say and is announced.
 """
 import subprocess
 import sys
+import threading
 import time
 
 import pyatspi
@@ -46,6 +47,15 @@ def pump(seconds):
         time.sleep(0.02)
 
 
+def read_line(stream, seconds):
+    """The next line the game prints, or None when it says nothing in time."""
+    line = []
+    reader = threading.Thread(target=lambda: line.append(stream.readline()), daemon=True)
+    reader.start()
+    reader.join(seconds)
+    return line[0].strip() if line else None
+
+
 def find_game():
     for _ in range(100):
         desktop = pyatspi.Registry.getDesktop(0)
@@ -78,8 +88,10 @@ def main():
     game = subprocess.Popen([sys.argv[1]], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                             text=True)
     try:
-        if game.stdout.readline().strip() != "ready":
-            print("the game did not start", file=sys.stderr)
+        started = read_line(game.stdout, 60)
+        if started != "ready":
+            print("the game did not start within 60 s" if started is None else
+                  f"the game did not start: {started!r}", file=sys.stderr)
             return 1
         app = find_game()
         if app is None:
@@ -111,7 +123,7 @@ def main():
         # Down shows the frame on fan 1; fan 10 plays the two of hearts up.
         game.stdin.write("keys Down Down Right Right Right Right Return\n")
         game.stdin.flush()
-        check("game answer", game.stdout.readline().strip(), "done")
+        check("game answer", read_line(game.stdout, 30), "done")
         pump(1.0)
         tree = piles(app)
         check("Fan 10 after the move", tree["Fan 10"][0].description, words("JS 8D"))
