@@ -119,10 +119,10 @@ int main(int argc, char *argv[]) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     Settle();
 
-    Times firstOpen{"options_first_open", {}, {}}, optionsOk{"options_ok", {}, {}},
-        choose{"background_choose", {}, {}}, backgroundOk{"background_ok", {}, {}},
-        click{"click", {}, {}}, shuffle{"shuffle", {}, {}}, newHand{"new_hand", {}, {}},
-        newHandAfterMove{"new_hand_after_move", {}, {}};
+    Times firstOpen{"options_first_open", {}, {}}, laterOpen{"options_open", {}, {}},
+        optionsOk{"options_ok", {}, {}}, choose{"background_choose", {}, {}},
+        backgroundOk{"background_ok", {}, {}}, click{"click", {}, {}}, shuffle{"shuffle", {}, {}},
+        newHand{"new_hand", {}, {}}, newHandAfterMove{"new_hand_after_move", {}, {}};
     Stopwatch watch;
 
     // From the command to the dialog's first frame: it happens once.
@@ -132,7 +132,9 @@ int main(int argc, char *argv[]) {
         dialog.CancelBtn->click();
     });
     for (int i = 0; i < repetitions; ++i) {
+        watch.Start();
         WithOptions(form, [&](TOptionsDialogForm &dialog) {
+            watch.Stop(laterOpen.wall, laterOpen.cpu);
             watch.Start();
             dialog.OKBtn->click();
         });
@@ -180,8 +182,8 @@ int main(int argc, char *argv[]) {
         watch.Stop(shuffle.wall, shuffle.cpu);
     }
 
-    for (const Times *times : {&firstOpen, &optionsOk, &choose, &backgroundOk, &click, &shuffle,
-                               &newHand, &newHandAfterMove}) {
+    for (const Times *times : {&firstOpen, &laterOpen, &optionsOk, &choose, &backgroundOk, &click,
+                               &shuffle, &newHand, &newHandAfterMove}) {
         if (times->wall.empty())
             continue;
         std::printf("%s_wall_ms %.3f\n%s_cpu_ms %.3f\n", times->key, Median(times->wall),

@@ -175,6 +175,7 @@ int main(int argc, char *argv[]) {
     Screen &large = screens[1];
     std::vector<Action> actions{
         {"options_first_open", "first Options open", {}, {}},
+        {"options_open", "a later Options open", {}, {}},
         {"options_ok", "Options OK, nothing changed", {}, {}},
         {"background_choose", "choosing another background type", {}, {}},
         {"background_ok", "Options OK with another background", {}, {}},
