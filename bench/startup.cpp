@@ -7,7 +7,9 @@
 // action against one frame at 60 Hz.
 //   bench_startup [rounds]
 // Each screen is an Xvfb server of its own, so the sizes do not depend on
-// the display the benchmark itself is started on.
+// the display the benchmark itself is started on. The game loads its sound
+// module after the first frame only where a sound server runs: started
+// under tests/desktop/with-pulseaudio, the memory includes it.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -110,13 +112,16 @@ struct Case {
             .arg(screen->size.width())
             .arg(screen->size.height());
     }
-    // A first start finds no settings file, nor anything else a start before left.
+    // A first start finds no settings file, nor anything else a start
+    // before left, only what was installed.
     void Prepare() const {
         if (!first)
             return;
         QDir folder = QFileInfo(game).dir();
+        const QStringList installed{QFileInfo(game).fileName(),
+                                    QStringLiteral(CORVALE_SOUND_MODULE_NAME)};
         for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
-            if (folder.filePath(name) != game)
+            if (!installed.contains(name))
                 folder.remove(name);
     }
     bool RunOnce(bool ofGame, bool record) {
@@ -165,7 +170,9 @@ int main(int argc, char *argv[]) {
                 QStringLiteral("%1-%2").arg(screen.size.width()).arg(first ? "first" : "ordinary"));
             QDir().mkpath(folder);
             const QString game = QDir(folder).filePath(QStringLiteral("corvale"));
-            if (!QFile::copy(Program("bench_startup_game"), game)) {
+            if (!QFile::copy(Program("bench_startup_game"), game) ||
+                !QFile::copy(Program(CORVALE_SOUND_MODULE_NAME),
+                             QDir(folder).filePath(CORVALE_SOUND_MODULE_NAME))) {
                 std::fprintf(stderr, "cannot copy the game to %s\n", qPrintable(folder));
                 return 2;
             }
@@ -224,7 +231,11 @@ int main(int argc, char *argv[]) {
     }
 
     int missed = 0;
-    std::printf("median of %d starts each, alternating with the minimal window\n", rounds);
+    std::printf("median of %d starts each, alternating with the minimal window; %s\n", rounds,
+                qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") &&
+                        QFileInfo::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/pulse/native")
+                    ? "a sound server runs"
+                    : "no sound server");
     std::printf("%-31s %21s %21s %7s %7s\n", "", "CPU to first frame", "peak memory", "time",
                 "memory");
     std::printf("%-31s %10s %10s %10s %10s %7s %7s\n", "", "game ms", "minimal", "game kB",
