@@ -62,7 +62,7 @@ private:
     bool open() {
         if (stream)
             return true;
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, kWaveRate, 1};
+        const pa_sample_spec format{PA_SAMPLE_S16LE, kWaveRate, 1};
         pa_buffer_attr buffer{};
         buffer.maxlength = static_cast<uint32_t>(-1);
         buffer.tlength = kBufferBytes;
@@ -71,7 +71,7 @@ private:
         buffer.prebuf = kStartBytes;
         buffer.minreq = static_cast<uint32_t>(-1);
         buffer.fragsize = static_cast<uint32_t>(-1);
-        stream = pa_simple_new(nullptr, "Corvale", PA_STREAM_PLAYBACK, nullptr, "Effects", &spec,
+        stream = pa_simple_new(nullptr, "Corvale", PA_STREAM_PLAYBACK, nullptr, "Effects", &format,
                                nullptr, &buffer, nullptr);
         return stream != nullptr;
     }
