@@ -6,4 +6,4 @@
 // count, as 16-bit mono samples at `rate` (each output sample takes the
 // input sample at its time), followed by `silenceBytes` of silence. Empty
 // when the file is not such a recording.
-QByteArray WaveSamples16(const QByteArray &wave, int rate, int silenceBytes);
+QByteArray WaveSamples16(const QByteArray &file, int rate, int silenceBytes);
