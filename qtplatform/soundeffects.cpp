@@ -1,151 +1,93 @@
-// The sound module: the program's wave effects played through the sound
-// server's simple interface. It is a module of its own so that the program
-// starts without it, and it uses libpulse alone, without a media framework,
-// so that a few short recordings cost little more than the audio system.
+// The sound module: the program's effects played through Qt Multimedia.
+// Built as a module of its own so that the program starts without it.
 
 #include "qtplatform/soundplayer.h"
-#include "qtplatform/wavesamples.h"
 
-#include <QElapsedTimer>
-#include <QFile>
+#include <QAbstractEventDispatcher>
+#include <QAudioDevice>
+#include <QDeadlineTimer>
 #include <QHash>
-#include <QTimer>
-
-#include <pulse/simple.h>
+#include <QMediaDevices>
+#include <QObject>
+#include <QSoundEffect>
+#include <QThread>
+#include <QUrl>
 
 #include <algorithm>
 
 namespace {
 
-class PulsePlayer : public SoundPlayer {
+class EffectPlayer : public SoundPlayer {
 public:
-    PulsePlayer() {
-        feeder.setInterval(5);
-        feeder.setTimerType(Qt::PreciseTimer);
-        feeder.callOnTimeout([this] { feed(); });
-    }
-    ~PulsePlayer() override { finish(); }
+    ~EffectPlayer() override { finish(); }
 
-    bool hasOutput() override { return open(); }
+    bool hasOutput() override { return !QMediaDevices::defaultAudioOutput().isNull(); }
 
-    // An effect is written a little at a time, a few milliseconds ahead of
-    // the server, so that the next one cuts in at once and this thread never
-    // waits for the server's buffer; a new effect first drops what is left
-    // of the one before.
     void play(const QString &path) override {
-        const QByteArray samples = load16(path);
-        if (samples.isEmpty() || !open())
-            return;
-        // Only a sound still playing is cut; after its end just silence is
-        // queued, and the next effect follows it with its gap whole.
-        int error = 0;
-        if (sounding() && pa_simple_flush(stream, &error) < 0) {
-            close();
-            return;
-        }
-        pending = samples;
-        written = 0;
-        clock.start();
-        feed();
+        QSoundEffect *next = effect(path);
+        // Restarting an effect that is still draining can come to nothing,
+        // so the same effect again plays from its second voice.
+        if (next == playing)
+            next = effect(path, 1);
+        if (playing)
+            playing->stop();
+        next->play();
+        playing = next;
     }
 
-    void load(const QString &path) override { load16(path); }
+    void load(const QString &path) override { effect(path); }
 
-    int loadedCount() const override { return static_cast<int>(effects.size()); }
+    // Effects, not voices.
+    int loadedCount() const override {
+        return static_cast<int>(
+            std::count_if(effects.keyBegin(), effects.keyEnd(),
+                          [](const QString &key) { return !key.endsWith(QLatin1String("#2")); }));
+    }
 
+    // Qt's sample cache can deadlock at process exit while it is still
+    // decoding a sample, so loads finish (for a bounded time) before the
+    // effects go.
     void finish() override {
-        close();
+        const auto loading = [this] {
+            return std::any_of(effects.cbegin(), effects.cend(), [](const QSoundEffect *e) {
+                return e->status() == QSoundEffect::Loading;
+            });
+        };
+        const QDeadlineTimer deadline(2000);
+        while (loading() && !deadline.hasExpired())
+            QThread::currentThread()->eventDispatcher()->processEvents(QEventLoop::AllEvents);
+        qDeleteAll(effects);
         effects.clear();
+        playing = nullptr;
     }
 
 private:
-    bool open() {
-        if (stream)
-            return true;
-        const pa_sample_spec format{PA_SAMPLE_S16LE, kWaveRate, 1};
-        pa_buffer_attr buffer{};
-        buffer.maxlength = static_cast<uint32_t>(-1);
-        buffer.tlength = kBufferBytes;
-        // Playback starts with the first few milliseconds, and every effect
-        // ends in more silence than that, so the shortest one is heard too.
-        buffer.prebuf = kStartBytes;
-        buffer.minreq = static_cast<uint32_t>(-1);
-        buffer.fragsize = static_cast<uint32_t>(-1);
-        stream = pa_simple_new(nullptr, "Corvale", PA_STREAM_PLAYBACK, nullptr, "Effects", &format,
-                               nullptr, &buffer, nullptr);
-        return stream != nullptr;
-    }
-
-    void close() {
-        feeder.stop();
-        pending.clear();
-        if (stream)
-            pa_simple_free(stream);
-        stream = nullptr;
-    }
-
-    bool sounding() const {
-        const qint64 soundBytes = pending.size() - kSilenceBytes;
-        return soundBytes > 0 &&
-               clock.nsecsElapsed() / 1000 < soundBytes / 2 * 1000000 / qint64{kWaveRate};
-    }
-
-    // Writes what the server will have played within the next few
-    // milliseconds, judged by the clock since the effect began.
-    void feed() {
-        const qint64 due =
-            (clock.nsecsElapsed() / 1000 + kAheadMicroseconds) * kWaveRate / 1000000 * 2;
-        while (written < pending.size() && written < due) {
-            const qsizetype size = std::min<qsizetype>(kChunkBytes, pending.size() - written);
-            int error = 0;
-            if (pa_simple_write(stream, pending.constData() + written, static_cast<size_t>(size),
-                                &error) < 0) {
-                close(); // the server went away; the next effect connects afresh
-                return;
-            }
-            written += size;
+    // Each effect has two voices over the one sample, which Qt's sample
+    // cache loads once.
+    QSoundEffect *effect(const QString &path, int voice = 0) {
+        QSoundEffect *&slot = effects[voice == 0 ? path : path + QStringLiteral("#2")];
+        // An effect that failed (its device went away, say) is loaded afresh.
+        if (slot && slot->status() == QSoundEffect::Error) {
+            if (playing == slot)
+                playing = nullptr;
+            delete slot;
+            slot = nullptr;
         }
-        if (written < pending.size())
-            feeder.start();
-        else
-            feeder.stop();
+        if (!slot) {
+            slot = new QSoundEffect;
+            slot->setLoopCount(1);
+            slot->setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path)
+                                                              : QUrl::fromLocalFile(path));
+        }
+        return slot;
     }
 
-    // The effect's samples, decoded once; empty for a file that is not a
-    // wave recording we can play, which is tried again next time.
-    QByteArray load16(const QString &path) {
-        const auto found = effects.constFind(path);
-        if (found != effects.cend())
-            return *found;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray samples = WaveSamples16(file.readAll(), kWaveRate, kSilenceBytes);
-        if (!samples.isEmpty())
-            effects.insert(path, samples);
-        return samples;
-    }
-
-    static constexpr uint32_t kWaveRate = 22050;
-    // The buffer holds more than is ever written ahead, so a write never
-    // waits, and is small, so that the server plays it soon.
-    // Whole samples of two bytes each.
-    static constexpr uint32_t kBufferBytes = kWaveRate * 2 * 80 / 1000; // 80 ms
-    static constexpr uint32_t kStartBytes = kWaveRate / 100 * 2;        // 10 ms
-    static constexpr qsizetype kSilenceBytes = kStartBytes * 2;         // after every effect
-    static constexpr qsizetype kChunkBytes = kWaveRate / 100 * 2;       // 10 ms
-    static constexpr qint64 kAheadMicroseconds = 40000;
-
-    QHash<QString, QByteArray> effects;
-    pa_simple *stream = nullptr;
-    QByteArray pending; // the effect now playing
-    qsizetype written = 0;
-    QElapsedTimer clock;
-    QTimer feeder;
+    QHash<QString, QSoundEffect *> effects;
+    QSoundEffect *playing = nullptr;
 };
 
 } // namespace
 
 extern "C" Q_DECL_EXPORT SoundPlayer *CorvaleCreateSoundPlayer(int version) {
-    return version == kSoundPlayerVersion ? new PulsePlayer : nullptr;
+    return version == kSoundPlayerVersion ? new EffectPlayer : nullptr;
 }
