@@ -3,8 +3,8 @@
 #include <QString>
 
 // What the sound module gives the program: a player of wave files. The
-// module carries Qt Multimedia and the audio system's libraries, so the
-// program loads it only once its window is on the screen (soundbank.h).
+// module carries the audio system's libraries, so the program loads it
+// only once its window is on the screen (soundbank.h).
 // The player lives on the sound thread and every call is made there.
 class SoundPlayer {
 public:

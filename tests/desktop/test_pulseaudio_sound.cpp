@@ -1,6 +1,7 @@
 #include "mainwindow/mainform.h"
 #include "platform/desktop.h"
 #include "qtplatform/qtdesktop.h"
+#include "qtplatform/soundbank.h"
 #include "settings/gamedata.h"
 #include "tests/support/settingsfolder.h"
 
@@ -123,6 +124,27 @@ private slots:
         QVERIFY2(heard.sounds == sounds, said.constData());
         QVERIFY2(heard.seconds >= least && heard.seconds <= most, said.constData());
         QVERIFY(form->close());
+    }
+
+    // The high-score fanfare lasts over three seconds; a card played into
+    // it must stop it, as a single sound channel would.
+    void aNewEffectCutsOffTheOneStillPlaying() {
+        SoundBank bank({}, {QStringLiteral(CORVALE_SOUND_MODULE_FILE)});
+        bank.preload();
+        QCOMPARE(bank.loadedCount(), 8);
+        QTemporaryDir folder;
+        Recording recording(folder.filePath(QStringLiteral("sound.raw")));
+        QVERIFY2(recording.Started(), "parec did not record");
+        bank.play(QStringLiteral("SOUND_HISCORE"));
+        QTest::qWait(500);
+        bank.play(QStringLiteral("SOUND_CARD_UP"));
+        QTest::qWait(1500);
+        recording.Stop();
+        const Recording::Heard heard = recording.Analyse();
+        const QByteArray said =
+            QStringLiteral("%1 sounds in %2 s").arg(heard.sounds).arg(heard.seconds).toUtf8();
+        qInfo("%s", said.constData());
+        QVERIFY2(heard.seconds >= 0.4 && heard.seconds <= 1.0, said.constData());
     }
 };
 

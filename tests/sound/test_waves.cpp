@@ -1,4 +1,5 @@
 #include "resources/resourcestore.h"
+#include "resources/wavefile.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -8,35 +9,8 @@
 
 namespace {
 
-struct Wave {
-    int format = 0, channels = 0, rate = 0, bits = 0;
-    QByteArray data;
-};
-
-// Walks the RIFF chunks; an empty result when the file is not a RIFF/WAVE file.
-Wave ReadWave(const QByteArray &file) {
-    Wave wave;
-    if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WAVE")
-        return wave;
-    for (qsizetype at = 12; at + 8 <= file.size();) {
-        const QByteArray id = file.mid(at, 4);
-        const quint32 size = qFromLittleEndian<quint32>(file.constData() + at + 4);
-        const QByteArray body = file.mid(at + 8, size);
-        if (id == "fmt " && body.size() >= 16) {
-            wave.format = qFromLittleEndian<quint16>(body.constData());
-            wave.channels = qFromLittleEndian<quint16>(body.constData() + 2);
-            wave.rate = static_cast<int>(qFromLittleEndian<quint32>(body.constData() + 4));
-            wave.bits = qFromLittleEndian<quint16>(body.constData() + 14);
-        } else if (id == "data") {
-            wave.data = body;
-        }
-        at += 8 + size + (size & 1);
-    }
-    return wave;
-}
-
 // Sample values from -1 to 1; full scale is +-1.
-QList<double> Samples(const Wave &wave) {
+QList<double> Samples(const WaveFile &wave) {
     QList<double> samples;
     if (wave.bits == 8)
         for (char byte : wave.data)
@@ -75,7 +49,7 @@ private slots:
         QFETCH(double, seconds);
         QFile file(WaveResourcePath(name));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name + " is not compiled in"));
-        const Wave wave = ReadWave(file.readAll());
+        const WaveFile wave = ReadWaveFile(file.readAll());
         QCOMPARE(wave.format, 1); // PCM
         QCOMPARE(wave.channels, 1);
         QCOMPARE(wave.bits, bits);
