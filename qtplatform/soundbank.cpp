@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 #include <memory>
 #include <utility>
@@ -13,6 +14,8 @@
 // Lives on the bank's thread; every call reaches it through that thread's
 // event loop, which also feeds the effects while they play.
 class SoundBank::Worker : public QObject {
+    static constexpr int kRestMs = 10;
+
 public:
     explicit Worker(SoundBank &owner) : bank(owner) {}
 
@@ -21,14 +24,24 @@ public:
     // or everything asked for while the module loaded) only the last one
     // would be heard anyway; starting and stopping the others on the way
     // could silence it.
+    //
+    // After each effect the thread rests a moment before it takes the next,
+    // so that a burst (a shuffle asks for a hundred effects within a few
+    // milliseconds) wakes it a few times rather than once an effect, and the
+    // window's own work keeps the processor. The last effect of the burst
+    // still plays, at most one rest later.
     void playLatest() {
-        QString path;
-        {
-            const std::lock_guard<std::mutex> lock(bank.requestLock);
-            path = std::exchange(bank.requested, QString());
-        }
-        if (SoundPlayer *player = ready())
-            player->play(path);
+        playRequested();
+        QTimer::singleShot(kRestMs, Qt::PreciseTimer, this, [this] {
+            {
+                const std::lock_guard<std::mutex> lock(bank.requestLock);
+                if (bank.requested.isEmpty()) {
+                    bank.taking = false;
+                    return;
+                }
+            }
+            playLatest();
+        });
     }
 
     void preload(const QStringList &paths) {
@@ -37,7 +50,11 @@ public:
                 player->load(path);
     }
 
-    int loadedCount() const { return loaded ? loaded->loadedCount() : 0; }
+    // Counts what a request still waiting out a rest loads, too.
+    int loadedCount() {
+        playRequested();
+        return loaded ? loaded->loadedCount() : 0;
+    }
 
     void finish() {
         if (loaded)
@@ -46,6 +63,17 @@ public:
     }
 
 private:
+    void playRequested() {
+        QString path;
+        {
+            const std::lock_guard<std::mutex> lock(bank.requestLock);
+            path = std::exchange(bank.requested, QString());
+        }
+        if (!path.isEmpty())
+            if (SoundPlayer *player = ready())
+                player->play(path);
+    }
+
     // The player when sound can be heard now. Outputs come and go (a
     // server restarts, a device is plugged in), so that is asked each time;
     // a module that did not load is not tried again.
@@ -120,6 +148,9 @@ void SoundBank::stop() {
     thread.wait();
     delete worker;
     worker = nullptr;
+    // A rest the thread's end cut short is over too.
+    const std::lock_guard<std::mutex> lock(requestLock);
+    taking = false;
 }
 
 void SoundBank::play(const QString &name) {
@@ -128,9 +159,8 @@ void SoundBank::play(const QString &name) {
         return;
     {
         const std::lock_guard<std::mutex> lock(requestLock);
-        const bool waiting = !requested.isEmpty();
         requested = path;
-        if (waiting)
+        if (std::exchange(taking, true))
             return;
     }
     QMetaObject::invokeMethod(worker, [this] { worker->playLatest(); });

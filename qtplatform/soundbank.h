@@ -55,9 +55,11 @@ private:
     std::function<bool()> outputAvailable;
     QStringList modules;
     // The effect asked for last that the thread has yet to take; empty when
-    // there is none.
+    // there is none. While `taking`, the thread has been asked to take it
+    // or rests after an effect and looks again when it wakes.
     std::mutex requestLock;
     QString requested;
+    bool taking = false;
     // Why the bank is silent has been said; once is enough.
     std::atomic<bool> silenceExplained = false;
     QMetaObject::Connection beforeQuit;

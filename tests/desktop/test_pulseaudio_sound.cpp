@@ -146,6 +146,27 @@ private slots:
         qInfo("%s", said.constData());
         QVERIFY2(heard.seconds >= 0.4 && heard.seconds <= 1.0, said.constData());
     }
+
+    // A shuffle asks for a hundred effects in a few milliseconds; however
+    // they are thinned out, the one asked for last is heard whole.
+    void theLastEffectOfABurstIsHeard() {
+        SoundBank bank({}, {QStringLiteral(CORVALE_SOUND_MODULE_FILE)});
+        bank.preload();
+        QCOMPARE(bank.loadedCount(), 8);
+        QTemporaryDir folder;
+        Recording recording(folder.filePath(QStringLiteral("sound.raw")));
+        QVERIFY2(recording.Started(), "parec did not record");
+        for (int i = 0; i < 100; ++i)
+            bank.play(i % 2 ? QStringLiteral("SOUND_CARD_UP") : QStringLiteral("SOUND_CARD_DOWN"));
+        bank.play(QStringLiteral("SOUND_HISCORE"));
+        QTest::qWait(4000);
+        recording.Stop();
+        const Recording::Heard heard = recording.Analyse();
+        const QByteArray said =
+            QStringLiteral("%1 sounds in %2 s").arg(heard.sounds).arg(heard.seconds).toUtf8();
+        qInfo("%s", said.constData());
+        QVERIFY2(heard.seconds >= 2.0, said.constData());
+    }
 };
 
 QTEST_MAIN(PulseAudioSoundTest)
