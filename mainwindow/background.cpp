@@ -39,8 +39,11 @@ void TMainForm::LoadBackground() {
         const QString key = FileKey(file);
         if (key.isEmpty() || !tableTiles.Tile(*TableBitmap, key, readFile))
             tableTiles.Tile(*TableBitmap, QStringLiteral("imgWallpaper"), [&] {
-                return ratio > 1 ? LoadSharpBitmapResource("IMGWALLPAPER", ratio)
-                                 : imgWallpaper->pixmap().toImage();
+                if (ratio > 1)
+                    return LoadSharpBitmapResource("IMGWALLPAPER", ratio);
+                if (imgWallpaper->pixmap().isNull())
+                    imgWallpaper->setPixmap(QPixmap::fromImage(LoadBitmapResource("IMGWALLPAPER")));
+                return imgWallpaper->pixmap().toImage();
             });
     } else if (type == 3) {
         const QColor start = ColorFromWord(ReadSetting(Setting::GradientStart));

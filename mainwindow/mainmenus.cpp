@@ -52,7 +52,7 @@ void TMainForm::CreateClientArea() {
     imgWallpaper = new QLabel(Client);
     imgWallpaper->setObjectName(QStringLiteral("imgWallpaper"));
     imgWallpaper->setGeometry(704, 428, 90, 90);
-    imgWallpaper->setPixmap(QPixmap::fromImage(LoadBitmapResource("IMGWALLPAPER")));
+    // Its tile is read the first time a picture file fails (background.cpp).
     imgWallpaper->hide();
 }
 

@@ -19,12 +19,12 @@ QIcon IconOf(const QString &name, const QString &disabled, qreal ratio) {
 }
 
 // Hands every request to the icon of the plain pictures or, for screens of
-// a higher ratio, to one of the finer pictures, made when first needed.
+// a higher ratio, to one of the finer pictures. Each is made when first
+// needed, so that the icons of menus nobody has opened cost nothing at start.
 class TArtIconEngine : public QIconEngine {
 public:
     TArtIconEngine(const QString &resource, const QString &disabledResource)
-        : name(resource), disabled(disabledResource), plain(IconOf(resource, disabledResource, 1)) {
-    }
+        : name(resource), disabled(disabledResource) {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -32,7 +32,7 @@ public:
         IconFor(ratio).paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
-        return plain.pixmap(size, 1.0, mode, state);
+        return IconFor(1).pixmap(size, 1.0, mode, state);
     }
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
@@ -42,26 +42,25 @@ public:
         return IconFor(scale).pixmap((QSizeF(size) / scale).toSize(), scale, mode, state);
     }
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
-        return plain.actualSize(size, mode, state);
+        return IconFor(1).actualSize(size, mode, state);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return plain.availableSizes(mode, state);
+        return IconFor(1).availableSizes(mode, state);
     }
     QString key() const override { return QStringLiteral("corvale-art"); }
     QIconEngine *clone() const override { return new TArtIconEngine(*this); }
 
 private:
     const QIcon &IconFor(qreal ratio) {
-        if (!(ratio > 1.0))
-            return plain;
-        if (!fine)
-            fine = IconOf(name, disabled, ratio);
-        return *fine;
+        std::optional<QIcon> &icon = ratio > 1.0 ? fine : plain;
+        if (!icon)
+            icon = IconOf(name, disabled, ratio > 1.0 ? ratio : 1);
+        return *icon;
     }
 
     QString name;
     QString disabled;
-    QIcon plain;
+    std::optional<QIcon> plain;
     std::optional<QIcon> fine; // the finer pictures, once a screen wanted them
 };
 
