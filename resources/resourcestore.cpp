@@ -1,7 +1,10 @@
 #include "resources/resourcestore.h"
 
+#include "resources/rawpicture.h"
+
 #include <QFile>
 #include <QHash>
+#include <QResource>
 
 namespace {
 
@@ -30,6 +33,13 @@ QHash<int, QString> readStringTable() {
 } // namespace
 
 QImage LoadBitmapResource(const QString &name) {
+    // The build keeps the pictures a start needs as raw pixels too.
+    const QResource raw(QStringLiteral(":/rawbitmap/") + name.toUpper());
+    if (raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression) {
+        QImage image = ReadRawPicture(raw.data(), raw.size());
+        if (!image.isNull())
+            return image;
+    }
     return QImage(bitmapPath(name));
 }
 
