@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kRate = 22050;
 
+// Effects by name, each followed by a wait in milliseconds.
+using Steps = QList<QPair<QString, int>>;
+
 // What the sound server plays, recorded from its null sink's monitor.
 class Recording {
 public:
@@ -44,6 +47,13 @@ public:
     struct Heard {
         double seconds = 0;
         int sounds = 0;
+        // Also shown in the test's log, for the record.
+        QByteArray Said() const {
+            const QByteArray said =
+                QStringLiteral("%1 sounds in %2 s").arg(sounds).arg(seconds).toUtf8();
+            qInfo("%s", said.constData());
+            return said;
+        }
     };
     Heard Analyse() const {
         QFile file(path);
@@ -118,54 +128,48 @@ private slots:
         QTest::qWait(800);
         recording.Stop();
         const Recording::Heard heard = recording.Analyse();
-        const QByteArray said =
-            QStringLiteral("%1 sounds in %2 s").arg(heard.sounds).arg(heard.seconds).toUtf8();
-        qInfo("%s", said.constData());
+        const QByteArray said = heard.Said();
         QVERIFY2(heard.sounds == sounds, said.constData());
         QVERIFY2(heard.seconds >= least && heard.seconds <= most, said.constData());
         QVERIFY(form->close());
     }
 
-    // The high-score fanfare lasts over three seconds; a card played into
-    // it must stop it, as a single sound channel would.
-    void aNewEffectCutsOffTheOneStillPlaying() {
-        SoundBank bank({}, {QStringLiteral(CORVALE_SOUND_MODULE_FILE)});
-        bank.preload();
-        QCOMPARE(bank.loadedCount(), 8);
-        QTemporaryDir folder;
-        Recording recording(folder.filePath(QStringLiteral("sound.raw")));
-        QVERIFY2(recording.Started(), "parec did not record");
-        bank.play(QStringLiteral("SOUND_HISCORE"));
-        QTest::qWait(500);
-        bank.play(QStringLiteral("SOUND_CARD_UP"));
-        QTest::qWait(1500);
-        recording.Stop();
-        const Recording::Heard heard = recording.Analyse();
-        const QByteArray said =
-            QStringLiteral("%1 sounds in %2 s").arg(heard.sounds).arg(heard.seconds).toUtf8();
-        qInfo("%s", said.constData());
-        QVERIFY2(heard.seconds >= 0.4 && heard.seconds <= 1.0, said.constData());
-    }
-
-    // A shuffle asks for a hundred effects in a few milliseconds; however
-    // they are thinned out, the one asked for last is heard whole.
-    void theLastEffectOfABurstIsHeard() {
-        SoundBank bank({}, {QStringLiteral(CORVALE_SOUND_MODULE_FILE)});
-        bank.preload();
-        QCOMPARE(bank.loadedCount(), 8);
-        QTemporaryDir folder;
-        Recording recording(folder.filePath(QStringLiteral("sound.raw")));
-        QVERIFY2(recording.Started(), "parec did not record");
+    // Effects asked of the bank straight, and how long the recording is
+    // loud.
+    void effectsFromTheBankAreHeardAsOneChannel_data() {
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<double>("least");
+        QTest::addColumn<double>("most");
+        // The high-score fanfare lasts over three seconds; a card played
+        // into it stops it.
+        QTest::newRow("a card cuts the fanfare off")
+            << Steps{{"SOUND_HISCORE", 500}, {"SOUND_CARD_UP", 1500}} << 0.4 << 1.0;
+        // A shuffle asks for a hundred effects in a few milliseconds;
+        // however they are thinned out, the one asked for last is heard.
+        Steps burst;
         for (int i = 0; i < 100; ++i)
-            bank.play(i % 2 ? QStringLiteral("SOUND_CARD_UP") : QStringLiteral("SOUND_CARD_DOWN"));
-        bank.play(QStringLiteral("SOUND_HISCORE"));
-        QTest::qWait(4000);
+            burst.append({i % 2 ? "SOUND_CARD_UP" : "SOUND_CARD_DOWN", 0});
+        burst.append({"SOUND_HISCORE", 4000});
+        QTest::newRow("the last of a burst is heard whole") << burst << 2.0 << 4.0;
+    }
+    void effectsFromTheBankAreHeardAsOneChannel() {
+        QFETCH(Steps, steps);
+        QFETCH(double, least);
+        QFETCH(double, most);
+        SoundBank bank({}, {QStringLiteral(CORVALE_SOUND_MODULE_FILE)});
+        bank.preload();
+        QCOMPARE(bank.loadedCount(), 8);
+        QTemporaryDir folder;
+        Recording recording(folder.filePath(QStringLiteral("sound.raw")));
+        QVERIFY2(recording.Started(), "parec did not record");
+        for (const auto &[name, wait] : steps) {
+            bank.play(name);
+            if (wait > 0)
+                QTest::qWait(wait);
+        }
         recording.Stop();
         const Recording::Heard heard = recording.Analyse();
-        const QByteArray said =
-            QStringLiteral("%1 sounds in %2 s").arg(heard.sounds).arg(heard.seconds).toUtf8();
-        qInfo("%s", said.constData());
-        QVERIFY2(heard.seconds >= 2.0, said.constData());
+        QVERIFY2(heard.seconds >= least && heard.seconds <= most, heard.Said().constData());
     }
 };
 
