@@ -98,6 +98,18 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// The median over the rounds of each round's ratio. The two starts of a
+// round run one after the other, so they share whatever else the machine
+// was doing then, which the ratio of two medians taken from different
+// rounds would not.
+double MedianRatio(const std::vector<double> &game, const std::vector<double> &plain) {
+    std::vector<double> ratios;
+    for (size_t i = 0; i < game.size() && i < plain.size(); ++i)
+        if (plain[i] > 0)
+            ratios.push_back(game[i] / plain[i]);
+    return Median(ratios);
+}
+
 // One kind of start on one screen: the game from its own folder, where its
 // settings file lives, beside the minimal window.
 struct Case {
@@ -231,7 +243,9 @@ int main(int argc, char *argv[]) {
     }
 
     int missed = 0;
-    std::printf("median of %d starts each, alternating with the minimal window; %s\n", rounds,
+    std::printf("median of %d starts each, alternating with the minimal window; the ratios are "
+                "the medians of each round's ratio; %s\n",
+                rounds,
                 qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") &&
                         QFileInfo::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/pulse/native")
                     ? "a sound server runs"
@@ -241,8 +255,8 @@ int main(int argc, char *argv[]) {
     std::printf("%-31s %10s %10s %10s %10s %7s %7s\n", "", "game ms", "minimal", "game kB",
                 "minimal", "ratio", "ratio");
     for (const Case &c : cases) {
-        const double timeRatio = Median(c.gameCpu) / Median(c.plainCpu);
-        const double memoryRatio = Median(c.gamePeak) / Median(c.plainPeak);
+        const double timeRatio = MedianRatio(c.gameCpu, c.plainCpu);
+        const double memoryRatio = MedianRatio(c.gamePeak, c.plainPeak);
         const bool met = timeRatio <= TimeGoal && memoryRatio <= MemoryGoal;
         missed += met ? 0 : 1;
         std::printf("%-31s %10.1f %10.1f %10.0f %10.0f %7.2f %7.2f  %s\n", qPrintable(c.Name()),
