@@ -8,6 +8,7 @@
 #include "tablepicture/colorword.h"
 #include "tablepicture/gradient.h"
 #include "tablepicture/tilecache.h"
+#include "tablepicture/tiling.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -17,28 +18,43 @@
 void TMainForm::LoadBackground() {
     if (!TableBitmap)
         return;
+    firstFrameTile = QPixmap();
     const int type = ReadSetting(Setting::BackgroundType);
     // A solid table never shows the picture: it keeps what it holds, and
     // none is made for it.
     if (type == 0)
         return;
-    if (TableBitmap->isNull())
+    // Before the window's first frame, a tiled table is painted from its
+    // tile and the picture is made just after that frame (FinishTableBitmap):
+    // the same pixels, sooner. Only where the picture would be the whole
+    // client area at one device pixel a pixel, so tile and picture agree.
+    const bool fromTile = !activated && TableBitmap->isNull() && (type == 1 || type == 2) &&
+                          tableRatio == 1 &&
+                          LargestClientSize().boundedTo(tableScreen) == LargestClientSize();
+    if (TableBitmap->isNull() && !fromTile)
         NewTableBitmap();
-    const qreal ratio = TableBitmap->devicePixelRatio();
+    const qreal ratio = fromTile ? tableRatio : TableBitmap->devicePixelRatio();
+    const auto lay = [&](const QString &key, const std::function<QImage()> &load) {
+        if (!fromTile)
+            return tableTiles.Tile(*TableBitmap, key, load);
+        const QImage tile = tableTiles.Prepared(key, LargestClientSize(), ratio, load);
+        firstFrameTile = QPixmap::fromImage(tile);
+        return !tile.isNull();
+    };
     if (type == 1) {
         int number = ReadSetting(Setting::ImageNum);
         // Numbers without a wallpaper fall back to the first one.
         if (number > 7 || number < 0)
             number = 0;
         const QString name = QStringLiteral("WALLBMP%1").arg(100 + number);
-        tableTiles.Tile(*TableBitmap, name, [&] { return LoadSharpBitmapResource(name, ratio); });
+        lay(name, [&] { return LoadSharpBitmapResource(name, ratio); });
     } else if (type == 2) {
         const QString file = ReadSetting(Setting::Bitmap);
         const auto readFile = [&] { return QImage(file); };
         // A missing or unreadable file shows the built-in tile.
         const QString key = FileKey(file);
-        if (key.isEmpty() || !tableTiles.Tile(*TableBitmap, key, readFile))
-            tableTiles.Tile(*TableBitmap, QStringLiteral("imgWallpaper"), [&] {
+        if (key.isEmpty() || !lay(key, readFile))
+            lay(QStringLiteral("imgWallpaper"), [&] {
                 if (ratio > 1)
                     return LoadSharpBitmapResource("IMGWALLPAPER", ratio);
                 if (imgWallpaper->pixmap().isNull())
@@ -59,6 +75,9 @@ void TMainForm::LoadBackground() {
         else
             PaintVerticalGradient(painter, start, end, rect, quality ? 16 : 32, quality);
     }
+    // With no tile at all, the table shows its colour, from a picture as ever.
+    if (fromTile && firstFrameTile.isNull())
+        NewTableBitmap();
 }
 
 void TMainForm::ApplyBackgroundMode() {
@@ -68,6 +87,7 @@ void TMainForm::ApplyBackgroundMode() {
             view->BackgroundMode = FS_NORMAL;
         } else {
             view->BackgroundBitmap = TableBitmap;
+            view->BackgroundTile = &firstFrameTile;
             view->BackgroundMode = FS_BITMAP;
         }
     }
@@ -77,12 +97,24 @@ void TMainForm::FormPaint(QPainter &canvas, const QRect &exposed) {
     const bool solid = ReadSetting(Setting::BackgroundType) == 0;
     Bevel1->setVisible(solid);
     FollowPixelRatio();
-    if (!solid && TableBitmap) {
+    if (!solid && TableBitmap && TableBitmap->isNull() && !firstFrameTile.isNull()) {
+        const QSize tile = firstFrameTile.size();
+        canvas.drawTiledPixmap(exposed, firstFrameTile,
+                               QPoint(exposed.x() % tile.width(), exposed.y() % tile.height()));
+    } else if (!solid && TableBitmap) {
         const qreal scale = TableBitmap->devicePixelRatio();
         canvas.drawImage(QRectF(exposed), *TableBitmap,
                          QRectF(exposed.x() * scale, exposed.y() * scale, exposed.width() * scale,
                                 exposed.height() * scale));
     }
+}
+
+void TMainForm::FinishTableBitmap() {
+    if (firstFrameTile.isNull() || !TableBitmap || !TableBitmap->isNull())
+        return;
+    NewTableBitmap();
+    TileDevicePixels(*TableBitmap, firstFrameTile.toImage());
+    firstFrameTile = QPixmap();
 }
 
 void TMainForm::NewTableBitmap() {
@@ -102,7 +134,10 @@ void TMainForm::FollowPixelRatio() {
     // Laid out on the screen as it is now, as a picture made now would be.
     tableScreen = desktop().screen().size;
     tableRatio = devicePixelRatio();
-    if (TableBitmap->isNull())
+    // A tile kept for the first frame has the old ratio's pixels.
+    const bool tileKept = !firstFrameTile.isNull();
+    firstFrameTile = QPixmap();
+    if (TableBitmap->isNull() && !tileKept)
         return;
     // The same object is kept, so the pile views still hold the right picture.
     NewTableBitmap();

@@ -94,6 +94,7 @@ void TMainForm::FirstPaintDone() {
     // (a dialog closing, another program giving focus back) deal nothing.
     // Sounds load after that first frame too, which must not wait for them.
     QTimer::singleShot(0, this, [this] {
+        FinishTableBitmap();
         FormActivate();
         desktop().preloadSounds();
     });

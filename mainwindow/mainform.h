@@ -123,6 +123,8 @@ public:
     // that size; a move to a screen of another pixel ratio builds it again,
     // so it stays sharp there.
     void NewTableBitmap();
+    // Makes the table picture that the first frame was painted without.
+    void FinishTableBitmap();
     void FollowPixelRatio();
 
     // Hand state and deal.
@@ -201,6 +203,7 @@ private:
     TTileCache tableTiles;         // the table picture's last tile
     QSize tableScreen;             // the screen the table picture is laid out on
     qreal tableRatio = 1;          // the pixel ratio it is, or would be, made at
+    QPixmap firstFrameTile;        // the tile the first frame paints the table with
     bool shown = false;
     bool activated = false;
     bool closing = false;

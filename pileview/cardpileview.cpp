@@ -57,6 +57,13 @@ void TCardPileView::PaintBackground(QPainter &canvas) const {
     const QRect area(0, 0, width(), height());
     if (BackgroundMode == FS_BITMAP && BackgroundBitmap) {
         canvas.fillRect(area, palette().color(QPalette::Window));
+        if (BackgroundBitmap->isNull() && BackgroundTile && !BackgroundTile->isNull()) {
+            // Laid from the client area's corner, as the picture will be.
+            const QSize tile = BackgroundTile->size();
+            canvas.drawTiledPixmap(area, *BackgroundTile,
+                                   QPoint(x() % tile.width(), y() % tile.height()));
+            return;
+        }
         // The table picture may be finer than the view's pixels.
         const qreal scale = BackgroundBitmap->devicePixelRatio();
         canvas.drawImage(QRectF(area), *BackgroundBitmap,

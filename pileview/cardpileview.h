@@ -2,6 +2,7 @@
 
 #include "model/cardpile.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 class QImage;
@@ -49,6 +50,9 @@ public:
     TCardPile *CardPile;
     // The table picture in the parent's client coordinates; not owned.
     const QImage *BackgroundBitmap = nullptr;
+    // While that picture is still to be made, the tile it will be laid with
+    // from the client area's corner, at one device pixel a pixel; not owned.
+    const QPixmap *BackgroundTile = nullptr;
     // The card under the last left press, and where inside it the press was.
     TCard *ClickedCard = nullptr;
     QPoint GraspPoint;

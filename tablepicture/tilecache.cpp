@@ -7,26 +7,33 @@
 #include <sys/stat.h>
 
 bool TTileCache::Tile(QImage &target, const QString &key, const std::function<QImage()> &load) {
-    const double ratio = target.devicePixelRatio();
-    if (key.isEmpty() || key != keptKey || ratio != keptRatio || target.size() != keptSize) {
+    const QImage tile = Prepared(key, target.size(), target.devicePixelRatio(), load);
+    if (tile.isNull())
+        return false;
+    TileDevicePixels(target, tile);
+    if (key.isEmpty())
+        *this = TTileCache();
+    return true;
+}
+
+QImage TTileCache::Prepared(const QString &key, QSize targetSize, double ratio,
+                            const std::function<QImage()> &load) {
+    if (key.isEmpty() || key != keptKey || ratio != keptRatio || targetSize != keptSize) {
         const QImage tile = load();
         if (tile.isNull())
-            return false;
+            return QImage();
         QImage device = DeviceTile(tile, ratio);
         // Tiles are laid unscaled from the corner: what lies beyond the
         // target's edges never shows.
-        const QSize shown = device.size().boundedTo(target.size());
+        const QSize shown = device.size().boundedTo(targetSize);
         if (shown != device.size())
             device = device.copy(QRect(QPoint(0, 0), shown));
         keptKey = key;
         keptRatio = ratio;
-        keptSize = target.size();
+        keptSize = targetSize;
         keptTile = device;
     }
-    TileDevicePixels(target, keptTile);
-    if (key.isEmpty())
-        *this = TTileCache();
-    return true;
+    return keptTile;
 }
 
 QString FileKey(const QString &path) {

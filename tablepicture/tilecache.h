@@ -17,6 +17,11 @@ public:
     // kept for a target of this size and ratio. False, with the target
     // untouched, when `load` gives no picture. An empty key keeps nothing.
     bool Tile(QImage &target, const QString &key, const std::function<QImage()> &load);
+    // The tile that Tile would lay over a target of this size (in device
+    // pixels) and ratio, in device pixels, made and kept the same way; null
+    // when `load` gives no picture.
+    QImage Prepared(const QString &key, QSize targetSize, double ratio,
+                    const std::function<QImage()> &load);
 
 private:
     QString keptKey;

@@ -371,6 +371,48 @@ private slots:
         const QPoint at = form.PileViews[21]->pos();
         QCOMPARE(foundation.pixel(76, 104), form.TableBitmap->pixel(at.x() + 76, at.y() + 104));
     }
+
+    // The first frame of a tiled table is painted from its tile, and the
+    // picture is made only after it; painted from the picture, the table
+    // looks the same to the last pixel.
+    void theFirstFrameLooksAsThePictureWill_data() {
+        QTest::addColumn<QByteArray>("options");
+        // Flower is 111 x 105: no pile stands on a tile's edge by chance.
+        QTest::newRow("wallpaper") << QByteArray("BackgroundType=1\nImageNum=6\n");
+        QTest::newRow("the built-in tile for a missing file")
+            << QByteArray("BackgroundType=2\nBitmap=/no/such/picture.png\n");
+    }
+    void theFirstFrameLooksAsThePictureWill() {
+        QFETCH(QByteArray, options);
+        MainFormFixture f;
+        f.WriteIni(Options(options));
+        TMainForm &form = f.Create();
+        form.show(); // nothing posted has run: the next frame is the first
+        // The whole client area, and a part of it, as a later exposure paints.
+        const QRect part(37, 53, 300, 200);
+        const QImage first = form.Client->grab().toImage();
+        const QImage firstPart = form.Client->grab(part).toImage();
+        QVERIFY(form.TableBitmap->isNull());
+        form.FinishTableBitmap();
+        QVERIFY(!form.TableBitmap->isNull());
+        const QImage later = form.Client->grab().toImage();
+        QCOMPARE(later.size(), first.size());
+        QVERIFY(later == first);
+        QVERIFY(form.Client->grab(part).toImage() == firstPart);
+        QVERIFY(f.fake.errors.isEmpty());
+    }
+
+    // Where the picture is not the whole client area at one pixel a pixel,
+    // it is made before the first frame, as ever.
+    void aSmallScreenGetsItsPictureBeforeTheFirstFrame() {
+        MainFormFixture f;
+        f.fake.metrics.size = QSize(640, 480);
+        f.WriteIni(Options("BackgroundType=1\nImageNum=6\n"));
+        TMainForm &form = f.Create();
+        form.show();
+        QVERIFY(!form.TableBitmap->isNull());
+        QCOMPARE(form.TableBitmap->size(), ShownPart(QSize(640, 480)));
+    }
 };
 
 QTEST_MAIN(MainFormBackgroundTest)
