@@ -225,10 +225,6 @@ int main(int argc, char *argv[]) {
     for (Case &c : cases)
         if (!c.RunOnce(true, false) || !c.RunOnce(false, false))
             return 2;
-    if (!runActions(false)) {
-        std::fprintf(stderr, "bench_actions failed\n");
-        return 2;
-    }
     for (int round = 0; round < rounds; ++round) {
         // Alternate which goes first, so neither always meets a warm cache.
         for (Case &c : cases) {
@@ -236,7 +232,12 @@ int main(int argc, char *argv[]) {
             if (!c.RunOnce(gameFirst, true) || !c.RunOnce(!gameFirst, true))
                 return 2;
         }
-        if (!runActions(true)) {
+    }
+    // The actions run after every start, so that no start follows their
+    // heavy run at once while its partner in the round does not. One run,
+    // not measured, warms the file caches first.
+    for (int round = -1; round < rounds; ++round) {
+        if (!runActions(round >= 0)) {
             std::fprintf(stderr, "bench_actions failed\n");
             return 2;
         }
