@@ -7,12 +7,25 @@
 #include <algorithm>
 
 QImage MaskedImage(const QImage &image, QColor maskColor) {
-    QImage result = image.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = maskColor.rgb() | 0xFF000000u;
+    const auto masked = [key](QRgb pixel) {
+        return (pixel | 0xFF000000u) == key && qAlpha(pixel) != 0;
+    };
+    // The stored pictures are palette images: masking their colours rather
+    // than every pixel gives the same picture, converted once.
+    if (image.format() == QImage::Format_Indexed8) {
+        QList<QRgb> colours = image.colorTable();
+        for (QRgb &colour : colours)
+            colour = masked(colour) ? 0 : colour;
+        QImage recoloured = image;
+        recoloured.setColorTable(colours);
+        return recoloured.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    QImage result = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < result.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
         for (int x = 0; x < result.width(); ++x) {
-            if ((line[x] | 0xFF000000u) == key && qAlpha(line[x]) != 0)
+            if (masked(line[x]))
                 line[x] = 0;
         }
     }

@@ -235,6 +235,32 @@ private slots:
         QCOMPARE(qAlpha(masked.pixel(2, 0)), 255);
         QCOMPARE(qAlpha(masked.pixel(3, 0)), 0);
     }
+
+    // Palette pictures are masked through their colours; the result is the
+    // one masking every pixel of the same picture in true colour gives.
+    void palettePicturesAreMaskedAsTrueColourOnes_data() {
+        QTest::addColumn<QImage>("image");
+        QImage small(5, 2, QImage::Format_Indexed8);
+        // The key, a near miss, a transparent key and an ordinary colour.
+        small.setColorTable(
+            {qRgb(255, 0, 255), qRgb(254, 0, 255), qRgba(255, 0, 255, 0), qRgb(10, 20, 30)});
+        for (int y = 0; y < small.height(); ++y)
+            for (int x = 0; x < small.width(); ++x)
+                small.setPixel(x, y, (x + y) % 4);
+        QTest::newRow("every kind of colour") << small;
+        for (const char *name : {"FSCARD100", "FSCARD151", "SFSCARD156", "FSCARD158"}) {
+            const QImage card = LoadBitmapResource(QString::fromLatin1(name));
+            QCOMPARE(card.format(), QImage::Format_Indexed8);
+            QTest::newRow(name) << card;
+        }
+    }
+    void palettePicturesAreMaskedAsTrueColourOnes() {
+        QFETCH(QImage, image);
+        const QImage trueColour = image.convertToFormat(QImage::Format_ARGB32);
+        const QImage viaPalette = MaskedImage(image, QColor(255, 0, 255));
+        QCOMPARE(viaPalette.format(), QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(viaPalette == MaskedImage(trueColour, QColor(255, 0, 255)));
+    }
 };
 
 QTEST_MAIN(CardTest)
