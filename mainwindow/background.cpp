@@ -29,15 +29,14 @@ void TMainForm::LoadBackground() {
     // the same pixels, sooner. Only where the picture would be the whole
     // client area at one device pixel a pixel, so tile and picture agree.
     const bool fromTile = !activated && TableBitmap->isNull() && (type == 1 || type == 2) &&
-                          tableRatio == 1 &&
-                          LargestClientSize().boundedTo(tableScreen) == LargestClientSize();
+                          tableRatio == 1 && TableBitmapPart() == LargestClientSize();
     if (TableBitmap->isNull() && !fromTile)
         NewTableBitmap();
     const qreal ratio = fromTile ? tableRatio : TableBitmap->devicePixelRatio();
     const auto lay = [&](const QString &key, const std::function<QImage()> &load) {
         if (!fromTile)
             return tableTiles.Tile(*TableBitmap, key, load);
-        const QImage tile = tableTiles.Prepared(key, LargestClientSize(), ratio, load);
+        const QImage tile = tableTiles.Prepared(key, TableBitmapPart(), ratio, load);
         firstFrameTile = QPixmap::fromImage(tile);
         return !tile.isNull();
     };
@@ -98,9 +97,7 @@ void TMainForm::FormPaint(QPainter &canvas, const QRect &exposed) {
     Bevel1->setVisible(solid);
     FollowPixelRatio();
     if (!solid && TableBitmap && TableBitmap->isNull() && !firstFrameTile.isNull()) {
-        const QSize tile = firstFrameTile.size();
-        canvas.drawTiledPixmap(exposed, firstFrameTile,
-                               QPoint(exposed.x() % tile.width(), exposed.y() % tile.height()));
+        DrawTilesFromCorner(canvas, exposed, firstFrameTile, exposed.topLeft());
     } else if (!solid && TableBitmap) {
         const qreal scale = TableBitmap->devicePixelRatio();
         canvas.drawImage(QRectF(exposed), *TableBitmap,
@@ -117,9 +114,13 @@ void TMainForm::FinishTableBitmap() {
     firstFrameTile = QPixmap();
 }
 
+QSize TMainForm::TableBitmapPart() const {
+    return LargestClientSize().boundedTo(tableScreen);
+}
+
 void TMainForm::NewTableBitmap() {
     tableRatio = devicePixelRatio();
-    const QSize part = LargestClientSize().boundedTo(tableScreen);
+    const QSize part = TableBitmapPart();
     *TableBitmap = QImage((QSizeF(part) * tableRatio).toSize(), QImage::Format_RGB32);
     TableBitmap->setDevicePixelRatio(tableRatio);
     TableBitmap->fill(WindowColor());

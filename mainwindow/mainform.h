@@ -123,6 +123,8 @@ public:
     // that size; a move to a screen of another pixel ratio builds it again,
     // so it stays sharp there.
     void NewTableBitmap();
+    // The part of the screen the table picture holds, in logical pixels.
+    QSize TableBitmapPart() const;
     // Makes the table picture that the first frame was painted without.
     void FinishTableBitmap();
     void FollowPixelRatio();

@@ -10,6 +10,12 @@
 #include <QPainter>
 #include <QPen>
 
+void DrawTilesFromCorner(QPainter &painter, const QRect &area, const QPixmap &tile, QPoint at) {
+    if (tile.isNull())
+        return;
+    painter.drawTiledPixmap(area, tile, QPoint(at.x() % tile.width(), at.y() % tile.height()));
+}
+
 TCardPileView::TCardPileView(QWidget *owner) : QWidget(owner), CardPile(new TCardPile(this)) {
     resize(TCard::CardWidth(), TCard::CardHeight());
     // The view covers its whole area, so the parent need not paint behind it.
@@ -59,9 +65,7 @@ void TCardPileView::PaintBackground(QPainter &canvas) const {
         canvas.fillRect(area, palette().color(QPalette::Window));
         if (BackgroundBitmap->isNull() && BackgroundTile && !BackgroundTile->isNull()) {
             // Laid from the client area's corner, as the picture will be.
-            const QSize tile = BackgroundTile->size();
-            canvas.drawTiledPixmap(area, *BackgroundTile,
-                                   QPoint(x() % tile.width(), y() % tile.height()));
+            DrawTilesFromCorner(canvas, area, *BackgroundTile, pos());
             return;
         }
         // The table picture may be finer than the view's pixels.
