@@ -7,6 +7,7 @@ checks that every pile is named and describes its cards, that the status
 panels are readable, and that a move made from the keyboard changes what the
 piles and the score say and is announced.
 """
+import faulthandler
 import subprocess
 import sys
 import threading
@@ -85,6 +86,9 @@ def piles(app):
 
 
 def main():
+    # A call on the bus that never returns would otherwise stop the test
+    # silently until ctest kills it; this says where it stood, and fails.
+    faulthandler.dump_traceback_later(90, exit=True)
     game = subprocess.Popen([sys.argv[1]], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                             text=True)
     try:
