@@ -4,6 +4,7 @@
 #include "platform/desktop.h"
 #include "platform/guarded.h"
 #include "resources/resourcestore.h"
+#include "resources/tiles.h"
 #include "settings/settingkeys.h"
 #include "tablepicture/colorword.h"
 #include "tablepicture/gradient.h"

@@ -3,18 +3,13 @@
 #include "model/imagelist.h"
 #include "model/pilemarks.h"
 #include "pileview/pileaccessible.h"
+#include "resources/tiles.h"
 
 #include <QAccessible>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
-
-void DrawTilesFromCorner(QPainter &painter, const QRect &area, const QPixmap &tile, QPoint at) {
-    if (tile.isNull())
-        return;
-    painter.drawTiledPixmap(area, tile, QPoint(at.x() % tile.width(), at.y() % tile.height()));
-}
 
 TCardPileView::TCardPileView(QWidget *owner) : QWidget(owner), CardPile(new TCardPile(this)) {
     resize(TCard::CardWidth(), TCard::CardHeight());

@@ -10,11 +10,6 @@ class QImage;
 // Shows one card pile as a fan or a small stack, or the pile's mark when it is
 // empty, with the table's picture behind the cards. It paints only what its
 // pile holds and never changes the pile itself.
-// Paints `area` of a picture that repeats `tile` from its top-left corner,
-// where `at` is the area's corner in that picture: the table as its tile
-// shows it before the table picture is made (one device pixel a pixel).
-void DrawTilesFromCorner(QPainter &painter, const QRect &area, const QPixmap &tile, QPoint at);
-
 class TCardPileView : public QWidget {
     Q_OBJECT
     Q_PROPERTY(float XOffset MEMBER XOffset)

@@ -1,6 +1,7 @@
 #include "tablepicture/tiling.h"
 
 #include "resources/resourcestore.h"
+#include "resources/tiles.h"
 
 #include <QImage>
 #include <QPainter>
@@ -26,7 +27,7 @@ void TileDevicePixels(QImage &target, const QImage &deviceTile) {
     target.setDevicePixelRatio(1);
     QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawTiledPixmap(target.rect(), QPixmap::fromImage(deviceTile));
+    DrawTilesFromCorner(painter, target.rect(), QPixmap::fromImage(deviceTile), QPoint(0, 0));
     painter.end();
     target.setDevicePixelRatio(ratio);
 }
