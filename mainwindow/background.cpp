@@ -93,18 +93,28 @@ void TMainForm::ApplyBackgroundMode() {
     }
 }
 
-void TMainForm::FormPaint(QPainter &canvas, const QRect &exposed) {
+void TMainForm::FormPaint(QPainter &canvas, const QRegion &exposed) {
     const bool solid = ReadSetting(Setting::BackgroundType) == 0;
     Bevel1->setVisible(solid);
     FollowPixelRatio();
-    if (!solid && TableBitmap && TableBitmap->isNull() && !firstFrameTile.isNull()) {
-        DrawTilesFromCorner(canvas, exposed, firstFrameTile, exposed.topLeft());
-    } else if (!solid && TableBitmap) {
-        const qreal scale = TableBitmap->devicePixelRatio();
-        canvas.drawImage(QRectF(exposed), *TableBitmap,
-                         QRectF(exposed.x() * scale, exposed.y() * scale, exposed.width() * scale,
-                                exposed.height() * scale));
+    if (solid || !TableBitmap)
+        return;
+    const bool fromTile = TableBitmap->isNull() && !firstFrameTile.isNull();
+    const qreal scale = TableBitmap->devicePixelRatio();
+    // The pile views cover parts of the table, so what is exposed is seldom
+    // one rectangle. Clipped to one rectangle at a time, the pictures are
+    // copied straight; under the whole region Qt would compose them span by
+    // span, handing each large piece to its thread pool and waiting for it.
+    for (const QRect &part : exposed) {
+        canvas.setClipRect(part);
+        if (fromTile)
+            DrawTilesFromCorner(canvas, part, firstFrameTile, part.topLeft());
+        else
+            canvas.drawImage(QRectF(part), *TableBitmap,
+                             QRectF(part.x() * scale, part.y() * scale, part.width() * scale,
+                                    part.height() * scale));
     }
+    canvas.setClipping(false);
 }
 
 void TMainForm::FinishTableBitmap() {

@@ -12,7 +12,7 @@ void TClientArea::paintEvent(QPaintEvent *event) {
     if (!OnPaint)
         return;
     QPainter painter(this);
-    OnPaint(painter, event->rect());
+    OnPaint(painter, event->region());
 }
 
 void TClientArea::resizeEvent(QResizeEvent *) {

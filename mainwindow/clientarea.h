@@ -12,7 +12,7 @@ class TClientArea : public QWidget {
 public:
     explicit TClientArea(QWidget *parent);
 
-    std::function<void(QPainter &canvas, const QRect &exposed)> OnPaint;
+    std::function<void(QPainter &canvas, const QRegion &exposed)> OnPaint;
     std::function<void()> OnResize;
 
 protected:

@@ -112,7 +112,7 @@ public:
     // Table background.
     void LoadBackground();
     void ApplyBackgroundMode();
-    void FormPaint(QPainter &canvas, const QRect &exposed);
+    void FormPaint(QPainter &canvas, const QRegion &exposed);
     void SetWindowColor(const QColor &color);
     QColor WindowColor() const;
     // The table picture is made only for a table that shows it (any type but

@@ -22,7 +22,7 @@ QIcon MenuIcon(int index) {
 
 void TMainForm::CreateClientArea() {
     Client = new TClientArea(this);
-    Client->OnPaint = [this](QPainter &canvas, const QRect &exposed) {
+    Client->OnPaint = [this](QPainter &canvas, const QRegion &exposed) {
         FormPaint(canvas, exposed);
         FirstPaintDone();
     };
