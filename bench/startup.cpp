@@ -1,8 +1,9 @@
 // Starts the game and a minimal Qt Widgets window (bench_startup_minimal)
 // alternately, on screens of 1280 x 1024 and 3840 x 2160, and reports the
 // CPU time to the first frame and the peak memory as ratios of the game to
-// the minimal window: for an ordinary start (the settings file kept from the
-// start before) and for a first start (no settings file). It also runs
+// the minimal window: for ordinary starts (the settings file kept from the
+// start before) with each type of table background, and for a first start
+// (no settings file). It also runs
 // bench_actions on the large screen and reports the time of each player
 // action against one frame at 60 Hz.
 //   bench_startup [rounds]
@@ -110,24 +111,50 @@ double MedianRatio(const std::vector<double> &game, const std::vector<double> &p
     return Median(ratios);
 }
 
+// The table backgrounds, by the number the settings file keeps.
+const char *const BackgroundNames[] = {"solid", "wallpaper", "picture file", "gradient"};
+constexpr int FirstStart = -1;
+
 // One kind of start on one screen: the game from its own folder, where its
 // settings file lives, beside the minimal window.
 struct Case {
     Screen *screen;
-    bool first;
-    QString game; // the game's copy in a folder of its own
+    int background; // or FirstStart
+    QString game;   // the game's copy in a folder of its own
     std::vector<double> gameCpu, gamePeak, plainCpu, plainPeak;
 
+    bool first() const { return background == FirstStart; }
     QString Name() const {
-        return QStringLiteral("%1 start, %2 x %3")
-            .arg(first ? "first" : "ordinary")
+        const QString kind = first()
+                                 ? QStringLiteral("first start")
+                                 : QStringLiteral("ordinary, %1").arg(BackgroundNames[background]);
+        return QStringLiteral("%1, %2 x %3")
+            .arg(kind)
             .arg(screen->size.width())
             .arg(screen->size.height());
+    }
+    // The settings file the start before wrote, with this case's background:
+    // a wallpaper is the default, so a first start shows one.
+    bool ChooseBackground(const QString &picture) const {
+        if (first())
+            return true;
+        QFile file(QFileInfo(game).dir().filePath(QStringLiteral("Corvale.ini")));
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QByteArray ini = file.readAll();
+        file.close();
+        const QByteArray wallpaper("BackgroundType=1\n");
+        if (!ini.contains(wallpaper))
+            return false;
+        ini.replace(wallpaper, "BackgroundType=" + QByteArray::number(background) +
+                                   "\nBitmap=" + picture.toLocal8Bit() + "\n");
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               file.write(ini) == ini.size();
     }
     // A first start finds no settings file, nor anything else a start
     // before left, only what was installed.
     void Prepare() const {
-        if (!first)
+        if (!first())
             return;
         QDir folder = QFileInfo(game).dir();
         const QStringList installed{QFileInfo(game).fileName(),
@@ -175,11 +202,17 @@ int main(int argc, char *argv[]) {
         }
     }
     QTemporaryDir scratch;
+    // A picture of the player's own for the picture-file background.
+    const QString picture = scratch.filePath(QStringLiteral("table.png"));
+    if (!QFile::copy(QStringLiteral(CORVALE_BENCH_PICTURE), picture)) {
+        std::fprintf(stderr, "cannot copy %s\n", CORVALE_BENCH_PICTURE);
+        return 2;
+    }
     std::vector<Case> cases;
     for (Screen &screen : screens) {
-        for (bool first : {false, true}) {
-            const QString folder = scratch.filePath(
-                QStringLiteral("%1-%2").arg(screen.size.width()).arg(first ? "first" : "ordinary"));
+        for (int background : {0, 1, 2, 3, FirstStart}) {
+            const QString folder =
+                scratch.filePath(QStringLiteral("%1-%2").arg(screen.size.width()).arg(background));
             QDir().mkpath(folder);
             const QString game = QDir(folder).filePath(QStringLiteral("corvale"));
             if (!QFile::copy(Program("bench_startup_game"), game) ||
@@ -188,7 +221,7 @@ int main(int argc, char *argv[]) {
                 std::fprintf(stderr, "cannot copy the game to %s\n", qPrintable(folder));
                 return 2;
             }
-            cases.push_back(Case{&screen, first, game, {}, {}, {}, {}});
+            cases.push_back(Case{&screen, background, game, {}, {}, {}, {}});
         }
     }
     Screen &large = screens[1];
@@ -222,9 +255,15 @@ int main(int argc, char *argv[]) {
 
     // One start of each, not measured: it writes the ordinary starts'
     // settings files and warms the file caches.
-    for (Case &c : cases)
+    for (Case &c : cases) {
         if (!c.RunOnce(true, false) || !c.RunOnce(false, false))
             return 2;
+        if (!c.ChooseBackground(picture)) {
+            std::fprintf(stderr, "%s: cannot set the background in the settings file\n",
+                         qPrintable(c.Name()));
+            return 2;
+        }
+    }
     for (int round = 0; round < rounds; ++round) {
         // Alternate which goes first, so neither always meets a warm cache.
         for (Case &c : cases) {
@@ -251,16 +290,16 @@ int main(int argc, char *argv[]) {
                         QFileInfo::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/pulse/native")
                     ? "a sound server runs"
                     : "no sound server");
-    std::printf("%-31s %21s %21s %7s %7s\n", "", "CPU to first frame", "peak memory", "time",
+    std::printf("%-38s %21s %21s %7s %7s\n", "", "CPU to first frame", "peak memory", "time",
                 "memory");
-    std::printf("%-31s %10s %10s %10s %10s %7s %7s\n", "", "game ms", "minimal", "game kB",
+    std::printf("%-38s %10s %10s %10s %10s %7s %7s\n", "", "game ms", "minimal", "game kB",
                 "minimal", "ratio", "ratio");
     for (const Case &c : cases) {
         const double timeRatio = MedianRatio(c.gameCpu, c.plainCpu);
         const double memoryRatio = MedianRatio(c.gamePeak, c.plainPeak);
         const bool met = timeRatio <= TimeGoal && memoryRatio <= MemoryGoal;
         missed += met ? 0 : 1;
-        std::printf("%-31s %10.1f %10.1f %10.0f %10.0f %7.2f %7.2f  %s\n", qPrintable(c.Name()),
+        std::printf("%-38s %10.1f %10.1f %10.0f %10.0f %7.2f %7.2f  %s\n", qPrintable(c.Name()),
                     Median(c.gameCpu), Median(c.plainCpu), Median(c.gamePeak), Median(c.plainPeak),
                     timeRatio, memoryRatio, met ? "met" : "MISSED");
     }
