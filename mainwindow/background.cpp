@@ -27,9 +27,10 @@ void TMainForm::LoadBackground() {
         return;
     // Before the window's first frame, a tiled table is painted from its
     // tile and the picture is made just after that frame (FinishTableBitmap):
-    // the same pixels, sooner. Only where the picture would be the whole
-    // client area at one device pixel a pixel, so tile and picture agree.
-    const bool fromTile = !activated && TableBitmap->isNull() && (type == 1 || type == 2) &&
+    // the same pixels, sooner. A gradient repeats across its direction, so
+    // it has a tile too. Only where the picture would be the whole client
+    // area at one device pixel a pixel, so tile and picture agree.
+    const bool fromTile = !activated && TableBitmap->isNull() && type >= 1 && type <= 3 &&
                           tableRatio == 1 && TableBitmapPart() == LargestClientSize();
     if (TableBitmap->isNull() && !fromTile)
         NewTableBitmap();
@@ -66,17 +67,25 @@ void TMainForm::LoadBackground() {
         const QColor end = ColorFromWord(ReadSetting(Setting::GradientEnd));
         const bool quality = ReadSetting(Setting::GradientQuality);
         const int direction = ReadSetting(Setting::GradientDir);
-        QPainter painter(TableBitmap);
         // The bands are laid out over the whole screen; the picture holds
         // the part the window can show.
         const TGradientRect rect{0, 0, tableScreen.width(), tableScreen.height()};
-        if (direction == 0)
-            PaintHorizontalGradient(painter, start, end, rect, quality ? 16 : 32, quality);
-        else
-            PaintVerticalGradient(painter, start, end, rect, quality ? 16 : 32, quality);
+        const int bands = quality ? 16 : 32;
+        if (fromTile)
+            firstFrameTile = QPixmap::fromImage(
+                GradientTile(direction != 0, start, end, rect, bands, quality, TableBitmapPart()));
+        if (firstFrameTile.isNull()) {
+            if (TableBitmap->isNull())
+                NewTableBitmap();
+            QPainter painter(TableBitmap);
+            if (direction == 0)
+                PaintHorizontalGradient(painter, start, end, rect, bands, quality);
+            else
+                PaintVerticalGradient(painter, start, end, rect, bands, quality);
+        }
     }
     // With no tile at all, the table shows its colour, from a picture as ever.
-    if (fromTile && firstFrameTile.isNull())
+    if (fromTile && firstFrameTile.isNull() && TableBitmap->isNull())
         NewTableBitmap();
 }
 

@@ -149,11 +149,11 @@ QSize CoveredPart(const QPainter &canvas, TGradientRect rect, qreal ratio) {
     return QSize(std::max(0, width), std::max(0, height));
 }
 
-void PaintGradient(Axis axis, QPainter &canvas, QColor startColor, QColor endColor,
-                   TGradientRect rect, int bands, bool quality) {
-    const Frame frame{axis, rect.right - rect.left, rect.bottom - rect.top};
+// One period of the gradient over the frame (see Strip), null for an empty
+// frame.
+QImage FrameStrip(const Frame &frame, QColor startColor, QColor endColor, int bands, bool quality) {
     if (frame.width <= 0 || frame.height <= 0)
-        return;
+        return QImage();
     // A steep colour change needs the short mask, so each step stays small.
     // The ratio is taken against the width for both directions.
     const int D = std::abs(endColor.red() - startColor.red()) +
@@ -163,8 +163,15 @@ void PaintGradient(Axis axis, QPainter &canvas, QColor startColor, QColor endCol
     const int T = narrow ? 14 : 69;
     if (2 * T > frame.length())
         quality = false;
-    const QImage strip =
-        Strip(frame, startColor, endColor, bands <= 1 ? 2 : bands, quality, narrow);
+    return Strip(frame, startColor, endColor, bands <= 1 ? 2 : bands, quality, narrow);
+}
+
+void PaintGradient(Axis axis, QPainter &canvas, QColor startColor, QColor endColor,
+                   TGradientRect rect, int bands, bool quality) {
+    const Frame frame{axis, rect.right - rect.left, rect.bottom - rect.top};
+    const QImage strip = FrameStrip(frame, startColor, endColor, bands, quality);
+    if (strip.isNull())
+        return;
 
     // Every row (across) or column (down) of a period is the same, so the
     // strip is painted once and copied over the whole rectangle.
@@ -214,4 +221,24 @@ void PaintHorizontalGradient(QPainter &canvas, QColor start, QColor end, TGradie
 void PaintVerticalGradient(QPainter &canvas, QColor start, QColor end, TGradientRect rect,
                            int bands, bool quality) {
     PaintGradient(Axis::Vertical, canvas, start, end, rect, bands, quality);
+}
+
+QImage GradientTile(bool vertical, QColor start, QColor end, TGradientRect rect, int bands,
+                    bool quality, QSize part) {
+    const Axis axis = vertical ? Axis::Vertical : Axis::Horizontal;
+    const Frame frame{axis, rect.right - rect.left, rect.bottom - rect.top};
+    const QImage strip = FrameStrip(frame, start, end, bands, quality);
+    // Beyond the rectangle the picture keeps its colour, which no tile shows.
+    const QSize shown = part;
+    if (strip.isNull() || shown.isEmpty() || shown.width() > frame.width ||
+        shown.height() > frame.height)
+        return QImage();
+    // Whole periods, enough of them that laying the tile takes few copies.
+    const int period = vertical ? strip.width() : strip.height();
+    const int periods = (64 + period - 1) / period;
+    const QSize size = vertical ? QSize(std::min(shown.width(), period * periods), shown.height())
+                                : QSize(shown.width(), std::min(shown.height(), period * periods));
+    QImage tile(size, QImage::Format_RGB32);
+    Replicate(tile, QPoint(0, 0), QSize(frame.width, frame.height), strip, axis);
+    return tile;
 }

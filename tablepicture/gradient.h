@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QRect>
 
 class QPainter;
@@ -22,3 +23,11 @@ void PaintHorizontalGradient(QPainter &canvas, QColor start, QColor end, TGradie
                              int bands, bool quality);
 void PaintVerticalGradient(QPainter &canvas, QColor start, QColor end, TGradientRect rect,
                            int bands, bool quality);
+
+// A gradient repeats across its direction. This is a tile that, laid from
+// the corner of a picture of `part` pixels, shows what painting the gradient
+// over `rect` at that corner would (rect's corner at the origin, one device
+// pixel a pixel): as long as the part along the gradient, a few periods wide
+// across it. Null when the part reaches beyond the rectangle.
+QImage GradientTile(bool vertical, QColor start, QColor end, TGradientRect rect, int bands,
+                    bool quality, QSize part);

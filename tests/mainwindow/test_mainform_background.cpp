@@ -381,6 +381,11 @@ private slots:
         QTest::newRow("wallpaper") << QByteArray("BackgroundType=1\nImageNum=6\n");
         QTest::newRow("the built-in tile for a missing file")
             << QByteArray("BackgroundType=2\nBitmap=/no/such/picture.png\n");
+        QTest::newRow("gradient down, dithered")
+            << QByteArray("BackgroundType=3\nGradientDir=1\nGradientQuality=1\n");
+        QTest::newRow("steep gradient across, plain")
+            << QByteArray("BackgroundType=3\nGradientDir=0\nGradientQuality=0\n"
+                          "GradientStart=0\nGradientEnd=16777215\n");
     }
     void theFirstFrameLooksAsThePictureWill() {
         QFETCH(QByteArray, options);

@@ -1,6 +1,7 @@
 #include "resources/resourcestore.h"
 #include "tablepicture/colorword.h"
 #include "tablepicture/gradient.h"
+#include "tablepicture/tiling.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -270,6 +271,65 @@ private slots:
         QImage expected = whole.copy(QRect(QPoint(0, 0), part.size()));
         expected.setDevicePixelRatio(ratio);
         QCOMPARE(part, expected);
+    }
+
+    // Before its first frame the table is painted from a gradient's tile;
+    // laid from the corner, it must show what the gradient painted over the
+    // whole screen would, pixel for pixel, and stay a tile.
+    void theTileLaidFromTheCornerIsThePicture_data() {
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<bool>("quality");
+        QTest::addColumn<QColor>("end");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("part");
+        for (bool vertical : {false, true})
+            for (bool quality : {false, true})
+                for (const QColor &end : {DarkBlue, QColor(Qt::white)})
+                    QTest::addRow("%s, %s, %s", vertical ? "down" : "across",
+                                  quality ? "dithered" : "plain",
+                                  end == DarkBlue ? "gentle" : "steep")
+                        << vertical << quality << end << QSize(1280, 1024) << QSize(692, 529);
+        QTest::newRow("the window's own size")
+            << true << true << DarkBlue << QSize(692, 529) << QSize(692, 529);
+        QTest::newRow("narrower than one period")
+            << true << true << DarkBlue << QSize(1280, 1024) << QSize(20, 300);
+        QTest::newRow("lower than one period")
+            << false << true << DarkBlue << QSize(1280, 1024) << QSize(300, 20);
+    }
+
+    void theTileLaidFromTheCornerIsThePicture() {
+        QFETCH(bool, vertical);
+        QFETCH(bool, quality);
+        QFETCH(QColor, end);
+        QFETCH(QSize, screen);
+        QFETCH(QSize, part);
+        const TGradientRect rect{0, 0, screen.width(), screen.height()};
+        QImage picture(part, QImage::Format_RGB32);
+        picture.fill(Qt::magenta);
+        QPainter painter(&picture);
+        if (vertical)
+            PaintVerticalGradient(painter, Blue, end, rect, 16, quality);
+        else
+            PaintHorizontalGradient(painter, Blue, end, rect, 16, quality);
+        painter.end();
+
+        const QImage tile = GradientTile(vertical, Blue, end, rect, 16, quality, part);
+        QVERIFY(!tile.isNull());
+        QVERIFY((vertical ? tile.width() : tile.height()) <= 64 + 30);
+        QImage tiled(part, QImage::Format_RGB32);
+        tiled.fill(Qt::magenta);
+        TileDevicePixels(tiled, tile);
+        QCOMPARE(tiled, picture);
+    }
+
+    // Beyond the rectangle the picture keeps its own colour, which a tile
+    // cannot show.
+    void noTileForAPartBeyondTheRectangle() {
+        const TGradientRect rect{0, 0, 400, 300};
+        QVERIFY(GradientTile(true, Blue, DarkBlue, rect, 16, true, QSize(401, 300)).isNull());
+        QVERIFY(GradientTile(false, Blue, DarkBlue, rect, 16, true, QSize(400, 301)).isNull());
+        QVERIFY(GradientTile(false, Blue, DarkBlue, rect, 16, true, QSize()).isNull());
+        QVERIFY(!GradientTile(false, Blue, DarkBlue, rect, 16, true, QSize(400, 300)).isNull());
     }
 
     void onlyTheRectangleIsPainted() {
