@@ -1,7 +1,7 @@
 // Linked into both programs that bench_startup compares, so each is watched
 // the same way. When the application object is made it starts watching for
 // the first paint of a main window's central widget. Once that frame is on
-// the screen it prints the process's CPU time so far; two seconds later,
+// the screen it prints the process's CPU time so far; a second later,
 // when the work put off past the first frame has run too, it prints the
 // peak resident memory and closes the program.
 //   frame_cpu_ms <milliseconds>
@@ -40,7 +40,7 @@ public:
         QTimer::singleShot(0, [] {
             std::printf("frame_cpu_ms %.2f\n", CpuMilliseconds());
             std::fflush(stdout);
-            QTimer::singleShot(2000, &ReportPeakAndQuit);
+            QTimer::singleShot(1000, &ReportPeakAndQuit);
         });
         return false;
     }

@@ -191,7 +191,7 @@ struct Action {
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 11;
     Screen screens[2];
     screens[0].size = QSize(1280, 1024);
     screens[1].size = QSize(3840, 2160);
