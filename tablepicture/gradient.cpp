@@ -228,16 +228,16 @@ QImage GradientTile(bool vertical, QColor start, QColor end, TGradientRect rect,
     const Axis axis = vertical ? Axis::Vertical : Axis::Horizontal;
     const Frame frame{axis, rect.right - rect.left, rect.bottom - rect.top};
     const QImage strip = FrameStrip(frame, start, end, bands, quality);
-    // Beyond the rectangle the picture keeps its colour, which no tile shows.
-    const QSize shown = part;
-    if (strip.isNull() || shown.isEmpty() || shown.width() > frame.width ||
-        shown.height() > frame.height)
+    // Beyond the rectangle the picture keeps its colour, which no tile
+    // shows; a rectangle away from the corner would shift every period.
+    if (strip.isNull() || part.isEmpty() || part.width() > frame.width ||
+        part.height() > frame.height || rect.left != 0 || rect.top != 0)
         return QImage();
     // Whole periods, enough of them that laying the tile takes few copies.
     const int period = vertical ? strip.width() : strip.height();
     const int periods = (64 + period - 1) / period;
-    const QSize size = vertical ? QSize(std::min(shown.width(), period * periods), shown.height())
-                                : QSize(shown.width(), std::min(shown.height(), period * periods));
+    const QSize size = vertical ? QSize(std::min(part.width(), period * periods), part.height())
+                                : QSize(part.width(), std::min(part.height(), period * periods));
     QImage tile(size, QImage::Format_RGB32);
     Replicate(tile, QPoint(0, 0), QSize(frame.width, frame.height), strip, axis);
     return tile;

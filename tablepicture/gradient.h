@@ -26,8 +26,9 @@ void PaintVerticalGradient(QPainter &canvas, QColor start, QColor end, TGradient
 
 // A gradient repeats across its direction. This is a tile that, laid from
 // the corner of a picture of `part` pixels, shows what painting the gradient
-// over `rect` at that corner would (rect's corner at the origin, one device
-// pixel a pixel): as long as the part along the gradient, a few periods wide
-// across it. Null when the part reaches beyond the rectangle.
+// over `rect` at that corner would (one device pixel a pixel): as long as the
+// part along the gradient, a few periods wide across it. Null when the part
+// reaches beyond the rectangle or the rectangle does not start at the
+// corner.
 QImage GradientTile(bool vertical, QColor start, QColor end, TGradientRect rect, int bands,
                     bool quality, QSize part);

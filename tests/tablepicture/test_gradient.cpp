@@ -323,12 +323,14 @@ private slots:
     }
 
     // Beyond the rectangle the picture keeps its own colour, which a tile
-    // cannot show.
+    // cannot show, and a rectangle away from the corner shifts the periods.
     void noTileForAPartBeyondTheRectangle() {
         const TGradientRect rect{0, 0, 400, 300};
         QVERIFY(GradientTile(true, Blue, DarkBlue, rect, 16, true, QSize(401, 300)).isNull());
         QVERIFY(GradientTile(false, Blue, DarkBlue, rect, 16, true, QSize(400, 301)).isNull());
         QVERIFY(GradientTile(false, Blue, DarkBlue, rect, 16, true, QSize()).isNull());
+        QVERIFY(
+            GradientTile(true, Blue, DarkBlue, {5, 0, 405, 300}, 16, true, QSize(40, 30)).isNull());
         QVERIFY(!GradientTile(false, Blue, DarkBlue, rect, 16, true, QSize(400, 300)).isNull());
     }
 
