@@ -32,8 +32,14 @@ void TMainForm::LoadBackground() {
     // area at one device pixel a pixel, so tile and picture agree.
     const bool fromTile = !activated && TableBitmap->isNull() && type >= 1 && type <= 3 &&
                           tableRatio == 1 && TableBitmapPart() == LargestClientSize();
-    if (TableBitmap->isNull() && !fromTile)
-        NewTableBitmap();
+    // The picture, made the first time it is wanted.
+    const auto picture = [this]() -> QImage & {
+        if (TableBitmap->isNull())
+            NewTableBitmap();
+        return *TableBitmap;
+    };
+    if (!fromTile)
+        picture();
     const qreal ratio = fromTile ? tableRatio : TableBitmap->devicePixelRatio();
     const auto lay = [&](const QString &key, const std::function<QImage()> &load) {
         if (!fromTile)
@@ -75,9 +81,7 @@ void TMainForm::LoadBackground() {
             firstFrameTile = QPixmap::fromImage(
                 GradientTile(direction != 0, start, end, rect, bands, quality, TableBitmapPart()));
         if (firstFrameTile.isNull()) {
-            if (TableBitmap->isNull())
-                NewTableBitmap();
-            QPainter painter(TableBitmap);
+            QPainter painter(&picture());
             if (direction == 0)
                 PaintHorizontalGradient(painter, start, end, rect, bands, quality);
             else
@@ -85,8 +89,8 @@ void TMainForm::LoadBackground() {
         }
     }
     // With no tile at all, the table shows its colour, from a picture as ever.
-    if (fromTile && firstFrameTile.isNull() && TableBitmap->isNull())
-        NewTableBitmap();
+    if (fromTile && firstFrameTile.isNull())
+        picture();
 }
 
 void TMainForm::ApplyBackgroundMode() {
