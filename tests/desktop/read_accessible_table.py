@@ -13,8 +13,13 @@ import sys
 import threading
 import time
 
-import pyatspi
-from gi.repository import GLib
+# A call on the bus that never returns, here or in pyatspi's own start,
+# would otherwise stop the test silently until ctest kills it; this says
+# where it stood, and fails.
+faulthandler.dump_traceback_later(90, exit=True)
+
+import pyatspi  # noqa: E402 (after the watchdog, which must cover it)
+from gi.repository import GLib  # noqa: E402
 
 HAND_ONE = [
     "5H 9S 4S", "2D KS 5C", "3C TD 6C", "7C JD QD", "4H 4D JH", "6S KC TC",
@@ -86,9 +91,6 @@ def piles(app):
 
 
 def main():
-    # A call on the bus that never returns would otherwise stop the test
-    # silently until ctest kills it; this says where it stood, and fails.
-    faulthandler.dump_traceback_later(90, exit=True)
     game = subprocess.Popen([sys.argv[1]], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                             text=True)
     try:
