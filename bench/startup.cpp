@@ -3,9 +3,8 @@
 // CPU time to the first frame and the peak memory as ratios of the game to
 // the minimal window: for ordinary starts (the settings file kept from the
 // start before) with each type of table background, and for a first start
-// (no settings file). It also runs
-// bench_actions on the large screen and reports the time of each player
-// action against one frame at 60 Hz.
+// (no settings file). It also runs bench_actions on the large screen and
+// reports the time of each player action against one frame at 60 Hz.
 //   bench_startup [rounds]
 // Each screen is an Xvfb server of its own, so the sizes do not depend on
 // the display the benchmark itself is started on. The game loads its sound
